@@ -1,0 +1,32 @@
+/* wexlo.h: the run-time library's interface for the suite's programs and for the
+ * menu programs the generator writes. C linkage; compiles as gnu89 C and as C++. */
+#ifndef WEXLO_H
+#define WEXLO_H
+
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+#ifndef NULL
+#define NULL 0
+#endif
+
+#include "wexlo/fatal.h"
+#include "wexlo/video.h"
+#include "wexlo/window.h"
+#include "wexlo/draw.h"
+#include "wexlo/mouse.h"
+#include "wexlo/msgbox.h"
+#include "wexlo/paths.h"
+#include "wexlo/filetab.h"
+#include "wexlo/chain.h"
+#include "wexlo/env.h"
+#include "wexlo/rle.h"
+#include "wexlo/dates.h"
+#include "wexlo/strutil.h"
+#include "wexlo/lists.h"
+#include "wexlo/ll.h"
+
+#endif

@@ -1,0 +1,30 @@
+// The last-resort exit and the allocator.
+#include "wexlo.h"
+#include "platform/memory_budget.h"
+
+#include <gtest/gtest.h>
+
+TEST(Fatal, PrintsMessageAndExitsWithStatus1)
+{
+    EXPECT_EXIT(fatal("Cannot read %s", "x.rpt"), testing::ExitedWithCode(1), "^Cannot read x.rpt\n$");
+}
+
+TEST(Xalloc, ReturnsZeroFilledBytes)
+{
+    auto *p = static_cast<unsigned char *>(xalloc(4096));
+    for (int i = 0; i < 4096; ++i) ASSERT_EQ(p[i], 0) << i;
+    free(p);
+}
+
+TEST(Xalloc, ExitsWith255WhenMemoryRunsOut)
+{
+    EXPECT_EXIT({ platform::set_memory_left(100); xalloc(101); }, testing::ExitedWithCode(255), "^\nOut of memory$");
+}
+
+TEST(MemLeft, ReportsTheBudgetTestsSet)
+{
+    platform::set_memory_left(5000);
+    EXPECT_EQ(mem_left(), 5000);
+    platform::set_memory_left(-1);
+    EXPECT_GT(mem_left(), 100000);
+}
