@@ -44,6 +44,7 @@ std::string find_path(std::string_view name, std::string_view ext, std::size_t l
 // passed over, and a name that does not fit leaves out empty.
 extern "C" void find_path(const char *name, char *out, const char *ext)
 {
+    if (out == nullptr) return;
     std::string found = paths::find_path(name != nullptr ? name : "", ext != nullptr ? ext : "",
                                          FIND_PATH_MAX - 1);
     if (found.size() >= FIND_PATH_MAX) found.clear();
