@@ -16,6 +16,12 @@ fi
 
 for cc in gcc clang; do
   command -v "$cc" >/dev/null || continue
+  if [ "$cc" = clang ] && [ ${#extra[@]} -gt 0 ]; then
+    # clang's C driver does not bring the C++ sanitizer run-time: compile only.
+    clang -std=gnu89 -Wall -Wextra -Werror -c -o "$work/boxes-clang.o" \
+      "$src/tests/scripts/c_programs/boxes.c" $(pkg-config --cflags wexlo)
+    continue
+  fi
   "$cc" -std=gnu89 -Wall -Wextra -Werror "${extra[@]}" -o "$work/boxes-$cc" \
     "$src/tests/scripts/c_programs/boxes.c" $(pkg-config --cflags --libs wexlo)
 done
