@@ -1,4 +1,5 @@
 #include "platform/programs.h"
+#include "platform/backend.h"
 
 #include <cerrno>
 #include <csignal>
@@ -78,6 +79,10 @@ int spawn_and_wait(std::vector<std::string> args, bool search)
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return -1;
     std::fflush(nullptr);
+    suspend_for_child();
+    struct resume_guard {
+        ~resume_guard() { resume_after_child(); }
+    } resume;
 
     child_wait_guard guard;
     pid_t pid = fork();
@@ -129,8 +134,10 @@ int exec_program(const std::vector<std::string> &argv)
     std::vector<std::string> args = argv;
     args[0] = host_program(args[0]);
     std::vector<char *> c = c_argv(args);
-    // exec drops whatever stdio still holds.
+    // exec drops whatever stdio still holds; the terminal goes back to its
+    // normal modes with the last screen still on it.
     std::fflush(nullptr);
+    leave();
     execvp(c[0], c.data());
     return errno;
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -40,36 +42,72 @@ TEST(KeyWords, TenCharactersFitAndMoreAreCut)
     EXPECT_STREQ(select_prompt, "Select");
 }
 
+namespace {
+
+class ProgramWords : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v cc >/dev/null 2>&1") != 0) GTEST_SKIP() << "no C compiler";
+        std::string tmpl = (fs::temp_directory_path() / "words.XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override
+    {
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+
+    // Builds the fixture as a generated menu program is built: gnu89 C against
+    // the static library.
+    void build()
+    {
+        std::string sanitize;
+#if defined(__SANITIZE_ADDRESS__)
+        sanitize = " -fsanitize=address,undefined";
+#endif
+        std::string cmd = "cc -std=gnu89 -Wall -Wextra -Werror" + sanitize + " -I" WEXLO_SOURCE_DIR
+                          "/runtime/include " WEXLO_SOURCE_DIR "/tests/runtime/env/fixtures/own_word.c "
+                          WEXLO_BINARY_DIR "/runtime/libwexlo.a $(pkg-config --libs ncursesw) -lstdc++ -lm -o " +
+                          (dir_ / "own_word").string() + " 2>" + (dir_ / "cc.log").string();
+        int built = std::system(cmd.c_str());
+        std::ifstream in(dir_ / "cc.log");
+        std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_EQ(built, 0) << log;
+    }
+
+    std::string run(const std::string &args)
+    {
+        std::string cmd = "HOME=" + dir_.string() + " " + (dir_ / "own_word").string() + " " + args;
+        FILE *out = popen(cmd.c_str(), "r");
+        if (out == nullptr) return "popen failed";
+        char line[128] = {};
+        if (std::fgets(line, sizeof line, out) == nullptr) line[0] = '\0';
+        int status = pclose(out);
+        return status == 0 ? std::string(line) : "status " + std::to_string(status);
+    }
+
+    fs::path dir_;
+};
+
+}
+
 // A gnu89 C program that defines words itself links the library without a
 // duplicate symbol and sees its own texts beside the library's.
-TEST(KeyWords, ProgramDefiningAWordLinksWithTheLibrary)
+TEST_F(ProgramWords, ProgramDefiningAWordLinksWithTheLibrary)
 {
-    if (std::system("command -v cc >/dev/null 2>&1") != 0) GTEST_SKIP() << "no C compiler";
-    std::string tmpl = (fs::temp_directory_path() / "words.XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    fs::path dir = tmpl;
-    std::string sanitize;
-#if defined(__SANITIZE_ADDRESS__)
-    sanitize = " -fsanitize=address,undefined";
-#endif
-    std::string cmd = "cc -std=gnu89 -Wall -Werror" + sanitize + " -I" WEXLO_SOURCE_DIR "/runtime/include " +
-                      WEXLO_SOURCE_DIR "/tests/runtime/env/fixtures/own_word.c " WEXLO_BINARY_DIR
-                      "/runtime/libwexlo.a -lstdc++ -o " + (dir / "own_word").string() + " 2>" +
-                      (dir / "cc.log").string();
-    int built = std::system(cmd.c_str());
-    std::string log;
-    if (FILE *f = std::fopen((dir / "cc.log").c_str(), "r")) {
-        char buf[4096];
-        size_t n = std::fread(buf, 1, sizeof buf, f);
-        log.assign(buf, n);
-        std::fclose(f);
-    }
-    ASSERT_EQ(built, 0) << log;
-    FILE *out = popen((dir / "own_word").c_str(), "r");
-    ASSERT_NE(out, nullptr);
-    char line[128] = {};
-    ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
-    EXPECT_EQ(pclose(out), 0);
-    EXPECT_STREQ(line, "Go|Cancel|On\n");
-    fs::remove_all(dir);
+    ASSERT_NO_FATAL_FAILURE(build());
+    EXPECT_EQ(run(""), "Go|Cancel|On\n");
+}
+
+// The environment's longer words go to the library's own arrays only.
+TEST_F(ProgramWords, ReadingTheEnvironmentLeavesAProgramsOwnWords)
+{
+    ASSERT_NO_FATAL_FAILURE(build());
+    env::env_rec r;
+    for (int n = 0; n < 18; ++n) r.words[n] = "LongWord10";
+    r.words[1] = "Abbruch";
+    env::env_bytes b = env::encode_env_rec(r);
+    std::ofstream(dir_ / "tavik.env", std::ios::binary).write(reinterpret_cast<const char *>(b.data()), b.size());
+    EXPECT_EQ(run("env"), "Go|Abbruch|On\n");
 }
