@@ -9,9 +9,8 @@
 
 namespace {
 
-// Every descriptor of the library is opened close-on-exec, so no file stays
-// open in the next program; the file table's closeall belongs here as well.
-void close_files() {}
+// Written records reach the disk before this program is replaced.
+void close_files() { closeall(); }
 
 }
 
