@@ -65,4 +65,14 @@ tmux -L "$sock" send-keys -t 0 q
 for _ in $(seq 1 100); do [ -s "$work/stty_after" ] && break; sleep 0.1; done
 [ "$(cat "$work/status")" = "1" ] || { echo "status $(cat "$work/status"), want 1"; exit 1; }
 cmp -s "$work/stty_before" "$work/stty_after" || { echo "terminal modes not restored"; exit 1; }
+
+# SIGTERM from outside: the terminal is restored and the signal takes its course.
+rm -f "$work/status" "$work/stty_after" "$work/stty_before"
+tmux -L "$sock" kill-server 2>/dev/null || true
+tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 "env -u NO_COLOR -u WEXLO_KEYS bash $work/run.sh"
+wait_for "Single lines"
+pkill -TERM -f "^$work/boxes" || { echo "program not found"; exit 1; }
+for _ in $(seq 1 100); do [ -s "$work/stty_after" ] && break; sleep 0.1; done
+[ "$(cat "$work/status")" = "143" ] || { echo "status after SIGTERM $(cat "$work/status"), want 143"; exit 1; }
+cmp -s "$work/stty_before" "$work/stty_after" || { echo "terminal modes not restored after SIGTERM"; exit 1; }
 echo "tmux terminal: ok"
