@@ -32,6 +32,8 @@ struct placement {
     std::uint8_t field_attr;
     std::array<std::uint8_t, 4> work;   // the painter's; the first two are cleared on save
     std::int8_t area;           // in an extra line, negative: the line is not displayed
+
+    bool operator==(const placement &) const = default;
 };
 
 void encode(const placement &p, std::span<std::uint8_t, placement_size> b);
