@@ -9,9 +9,7 @@
 #ifndef FALSE
 #define FALSE 0
 #endif
-#ifndef NULL
-#define NULL 0
-#endif
+#include <stddef.h>   /* NULL: the end marker of chain and do_cmd is a null pointer */
 
 #include "wexlo/fatal.h"
 #include "wexlo/video.h"

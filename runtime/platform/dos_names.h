@@ -1,0 +1,26 @@
+// DOS file names on a POSIX file system. DOS names are case-insensitive and
+// may carry a drive prefix and '\' separators; here every name given to a file
+// service is first turned into the path of the file that DOS would have found.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The name with a leading drive prefix ("C:") dropped and every '\' taken as '/'.
+std::string host_form(std::string_view dos_name);
+
+// The path of an existing file or directory, matching each component whatever
+// its case (an exact match first). From the first component that matches
+// nothing the rest is kept as given, so that the call that uses it fails.
+std::string resolve_existing(std::string_view dos_name);
+
+// The path under which to create a file: as resolve_existing, except that a
+// last component that matches nothing is lower case, as this system's new
+// files are named.
+std::string resolve_new(std::string_view dos_name);
+
+// ASCII case-insensitive comparison of two names, as DOS compares them.
+bool same_dos_name(std::string_view a, std::string_view b);
+
+}

@@ -1,0 +1,158 @@
+#include "platform/term_writer.h"
+#include "platform/cp437.h"
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to the
+// terminal's (black, red, green, yellow, blue, magenta, cyan, white).
+constexpr int pc_to_ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void append_number(std::string &out, int n)
+{
+    char buf[12];
+    int len = std::snprintf(buf, sizeof buf, "%d", n);
+    out.append(buf, static_cast<std::size_t>(len));
+}
+}
+
+term_writer::sgr_state term_writer::sgr_for(std::uint8_t attr) const
+{
+    sgr_state s;
+    const int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
+    s.blink = (attr & 0x80) != 0;
+    if (caps_.mono) {
+        // A monochrome adapter: 0x07 normal, 0x0F bright, 0x70 reverse, 0x01 underline.
+        s.bold = (fg & 8) != 0;
+        s.reverse = bg == 7 && (fg & 7) == 0;
+        s.underline = (fg & 7) == 1 && bg == 0;
+        return s;
+    }
+    if (caps_.colours >= 16) {
+        s.fg = (fg & 8 ? 90 : 30) + pc_to_ansi[fg & 7];
+    } else {
+        s.fg = 30 + pc_to_ansi[fg & 7];
+        s.bold = (fg & 8) != 0;
+    }
+    s.bg = 40 + pc_to_ansi[bg];
+    return s;
+}
+
+void term_writer::set_sgr(std::string &out, const sgr_state &want)
+{
+    if (sgr_known_ && sgr_ == want) return;
+    std::string params;
+    auto add = [&params](int n) {
+        if (!params.empty()) params += ';';
+        append_number(params, n);
+    };
+    sgr_state from = sgr_;
+    if (!sgr_known_) {
+        add(0);
+        from = sgr_state{};
+    }
+    if (from.bold != want.bold) add(want.bold ? 1 : 22);
+    if (from.underline != want.underline) add(want.underline ? 4 : 24);
+    if (from.blink != want.blink) add(want.blink ? 5 : 25);
+    if (from.reverse != want.reverse) add(want.reverse ? 7 : 27);
+    if (from.fg != want.fg) add(want.fg < 0 ? 39 : want.fg);
+    if (from.bg != want.bg) add(want.bg < 0 ? 49 : want.bg);
+    out += "\x1b[";
+    out += params;
+    out += 'm';
+    sgr_ = want;
+    sgr_known_ = true;
+}
+
+void term_writer::move_to(std::string &out, int row, int col)
+{
+    if (row == row_ && col == col_) return;
+    out += "\x1b[";
+    if (row != 0 || col != 0) {
+        append_number(out, row + 1);
+        if (col != 0) {
+            out += ';';
+            append_number(out, col + 1);
+        }
+    }
+    out += 'H';
+    row_ = row;
+    col_ = col;
+}
+
+void term_writer::set_cursor(std::string &out, const video_hardware &hw)
+{
+    const bool hidden = (hw.cursor_shape & 0x2000) != 0;
+    if (hidden) {
+        if (visible_ != 0) out += caps_.hide_cursor;
+        visible_ = 0;
+        return;
+    }
+    // The start-up shape is the terminal's own; others are a block when they
+    // fill most of the cell, an underline otherwise.
+    int style = 0;
+    if (hw.cursor_shape != hw.startup_shape) {
+        const int start = hw.cursor_shape >> 8 & 0x1F, end = hw.cursor_shape & 0x1F;
+        style = end - start >= 4 ? 2 : 4;
+    }
+    if (!caps_.cursor_style.empty() && style != style_) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, caps_.cursor_style.c_str(), style);
+        out += buf;
+        style_ = style;
+    }
+    move_to(out, hw.cursor_row < screen_rows ? hw.cursor_row : screen_rows - 1,
+            hw.cursor_col < screen_cols ? hw.cursor_col : screen_cols - 1);
+    if (visible_ != 1) out += caps_.show_cursor;
+    visible_ = 1;
+}
+
+std::string term_writer::render(const video_hardware &hw)
+{
+    std::string out;
+    if (!valid_) {
+        // Hide the cursor while the picture is rebuilt, then clear once.
+        out += caps_.hide_cursor;
+        visible_ = 0;
+        sgr_known_ = false;
+        set_sgr(out, sgr_for(0x07));
+        out += "\x1b[H\x1b[2J";
+        row_ = col_ = 0;
+        shown_.fill(0x0720);
+    }
+    bool hid = false;
+    for (int r = 0; r < screen_rows; ++r) {
+        for (int c = 0; c < screen_cols; ++c) {
+            const std::uint16_t w = hw.vram[r * screen_cols + c];
+            if (valid_ && shown_[r * screen_cols + c] == w) continue;
+            if (!valid_ && w == 0x0720) continue;      // the clear left it so
+            if (!hid && visible_ == 1) {
+                out += caps_.hide_cursor;   // no flicker of the cursor over the writes
+                visible_ = 0;
+                hid = true;
+            }
+            move_to(out, r, c);
+            set_sgr(out, sgr_for(static_cast<std::uint8_t>(w >> 8)));
+            append_cp437(out, static_cast<std::uint8_t>(w & 0xFF));
+            shown_[r * screen_cols + c] = w;
+            // The last column leaves the cursor waiting to wrap: its place is unknown.
+            if (++col_ >= screen_cols) row_ = col_ = -1;
+        }
+    }
+    valid_ = true;
+    set_cursor(out, hw);
+    return out;
+}
+
+void term_writer::invalidate()
+{
+    valid_ = false;
+    sgr_known_ = false;
+    row_ = col_ = -1;
+    visible_ = -1;
+    style_ = -1;
+}
+
+}

@@ -1,0 +1,51 @@
+// The escape writer: turns what changed in video memory into the fewest bytes
+// for the terminal. It keeps the terminal's picture, its colours and cursor, so
+// a one-cell change costs a cursor move, a colour change if any and the glyph.
+#pragma once
+#include "platform/bios_video.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+struct term_caps {
+    int colours = 8;              // the terminal's colour count
+    bool mono = false;            // mode 7: shown as a monochrome adapter
+    std::string hide_cursor = "\x1b[?25l";
+    std::string show_cursor = "\x1b[?25h";
+    std::string cursor_style;     // DECSCUSR-like, with %d for the style; empty when none
+};
+
+class term_writer {
+public:
+    explicit term_writer(term_caps caps) : caps_(std::move(caps)) {}
+    // The bytes that bring the terminal from what it shows to what hw holds.
+    std::string render(const video_hardware &hw);
+    // The terminal's picture is unknown (start, after a child program).
+    void invalidate();
+    const term_caps &caps() const { return caps_; }
+
+private:
+    struct sgr_state {
+        int fg = -1, bg = -1;     // SGR colour numbers; -1 the default
+        bool bold = false, blink = false, underline = false, reverse = false;
+        friend bool operator==(const sgr_state &, const sgr_state &) = default;
+    };
+    sgr_state sgr_for(std::uint8_t attr) const;
+    void set_sgr(std::string &out, const sgr_state &want);
+    void move_to(std::string &out, int row, int col);
+    void set_cursor(std::string &out, const video_hardware &hw);
+
+    term_caps caps_;
+    std::array<std::uint16_t, screen_rows * screen_cols> shown_{};
+    bool valid_ = false;
+    sgr_state sgr_{};
+    bool sgr_known_ = false;
+    int row_ = -1, col_ = -1;     // the terminal's cursor; -1 unknown
+    int visible_ = -1;            // -1 unknown
+    int style_ = -1;
+};
+
+}

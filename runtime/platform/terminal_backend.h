@@ -1,0 +1,15 @@
+// The terminal backend: video memory shown through terminfo and our escape
+// writer, input decoded from the raw byte stream.
+#pragma once
+
+namespace platform {
+
+// Takes the terminal (raw mode, keypad, mouse reporting) and makes it the
+// backend; ends the program with a message when standard input is no terminal.
+void start_terminal_backend(int in_fd = 0, int out_fd = 1);
+// Bytes the terminal backend wrote, for the benchmarks.
+unsigned long terminal_bytes_written();
+// The terminal's picture is unknown: the next present repaints it whole.
+void terminal_forget_picture();
+
+}
