@@ -1,0 +1,123 @@
+#include "mxt_loader.h"
+#include "gen_exits.h"
+#include "gen_state.h"
+#include "menu_file.h"
+#include "page_image.h"
+#include "wexlo.h"
+#include "platform/dos_files.h"
+
+#include <vector>
+
+namespace menugen {
+
+namespace {
+
+int fd = -1;
+bool made = false;   // the work file is ours to delete
+
+const char *work_path() { return dir_path(gen.work_name.c_str(), 3); }
+
+// A fresh, empty work file of our own: never a file that was already there.
+bool create_fresh()
+{
+    std::string path = work_path();
+    int h = platform::create_new(path);
+    if (h < 0) return false;
+    platform::close(h);
+    made = true;
+    return true;
+}
+
+void copy_plain(int from, int to)
+{
+    long size = sizef(from);
+    std::vector<char> block(page_cells);
+    for (long at = 0; at < size; at += page_cells) {
+        int n = static_cast<int>(std::min<long>(page_cells, size - at));
+        abs_get_rec(from, at, n, block.data());
+        abs_put_rec(to, at, n, block.data());
+    }
+}
+
+}
+
+int work_fd() { return fd; }
+
+bool make_work_file()
+{
+    std::string name = ltocon(static_cast<std::uint32_t>(today()), "HHNNSS", 1);
+    gen.work_name = name + ".tmp";
+    if (create_fresh()) return true;
+    // Taken (another run in the same second, or a file of the user's): a name
+    // of our own making instead.
+    std::string tmpl = dir_path("mgXXXXXX", 3);
+    int h = platform::create_temp(tmpl);
+    if (h < 0) return false;
+    platform::close(h);
+    std::size_t cut = tmpl.find_last_of("/\\");
+    gen.work_name = cut == std::string::npos ? tmpl : tmpl.substr(cut + 1);
+    made = true;
+    return true;
+}
+
+void close_work()
+{
+    if (fd >= 0) closef(fd);
+    fd = -1;
+}
+
+void load_mxt()
+{
+    close_work();
+    // Pages of an earlier menu must not show through a shorter screen text.
+    if (made) {
+        platform::unlink(work_path());
+        made = false;
+    }
+    create_fresh();
+    int h;
+    if (openf(work_path(), 1, page_cells, &h) < 0 && openf(work_path(), 2, page_cells, &h) < 0) back_to_designer();
+    fd = h;
+
+    std::string mxt = cur_header().text_name + ".mxt";
+    int in;
+    if (openf(dir_path(mxt.c_str(), 3), 1, 2, &in) < 0)
+        gen_fail("Menu %s not yet defined - abandoning generation.", mxt.c_str());
+    if (sizef(in) == 0) {
+        closef(in);
+        gen_fail("Menu %s not yet defined - abandoning generation.", mxt.c_str());
+    }
+    if (gen.compress) {
+        if (rle_unpack(in, fd, page_cells) < 0) {
+            closef(in);
+            gen_fail("Decompression Failed !");
+        }
+    } else {
+        copy_plain(in, fd);
+    }
+    closef(in);
+}
+
+void del_work_file(const std::string &name)
+{
+    if (!made || name.empty() || name != gen.work_name) return;
+    close_work();
+    platform::unlink(work_path());
+    made = false;
+}
+
+void read_page(int page, screen_image &image)
+{
+    image.clear();
+    if (fd < 0 || page < 1) return;
+    long size = sizef(fd);
+    long at = static_cast<long>(page - 1) * 2 * page_cells;
+    auto part = [&](long from, std::uint8_t *into) {
+        long n = std::min<long>(page_cells, size - from);
+        if (n > 0) abs_get_rec(fd, from, static_cast<int>(n), into);
+    };
+    part(at, image.ch.data());
+    part(at + page_cells, image.at.data());
+}
+
+}
