@@ -5,6 +5,19 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+
+namespace {
+[[noreturn]] void out_of_memory()
+{
+    std::fputs("\nOut of memory", stderr);
+    std::fflush(stderr);
+    std::exit(255);
+}
+
+// The library's own C++ allocations end the program the way xalloc does.
+const bool new_handler_set = (std::set_new_handler(out_of_memory), true);
+}
 
 extern "C" void fatal(const char *format, ...)
 {
@@ -20,11 +33,7 @@ extern "C" void fatal(const char *format, ...)
 extern "C" void *xalloc(unsigned int n)
 {
     void *p = platform::budget_allows(n) ? std::calloc(n ? n : 1, 1) : nullptr;
-    if (p == nullptr) {
-        std::fputs("\nOut of memory", stderr);
-        std::fflush(stderr);
-        std::exit(255);
-    }
+    if (p == nullptr) out_of_memory();
     return p;
 }
 

@@ -17,6 +17,7 @@
 #include "wexlo/draw.h"
 #include "wexlo/mouse.h"
 #include "wexlo/msgbox.h"
+#include "wexlo/help.h"
 #include "wexlo/paths.h"
 #include "wexlo/filetab.h"
 #include "wexlo/chain.h"

@@ -25,7 +25,19 @@ echo "\$?" > "$work/status"
 stty -g > "$work/stty_after"
 sleep 60
 EOS
-tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 "env -u NO_COLOR -u WEXLO_KEYS bash $work/run.sh"
+start_session() {
+  # A server that dies at start (busy machine) is started again, a few times at most.
+  for _ in 1 2 3; do
+    tmux -L "$sock" kill-server 2>/dev/null || true
+    if tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 "env -u NO_COLOR -u WEXLO_KEYS bash $work/run.sh" &&
+       sleep 0.2 && tmux -L "$sock" has-session 2>/dev/null; then
+      return 0
+    fi
+    sleep 0.5
+  done
+  echo "tmux would not start"; exit 1
+}
+start_session
 
 pane() { tmux -L "$sock" capture-pane -p -t 0; }
 wait_for() {
@@ -65,4 +77,13 @@ tmux -L "$sock" send-keys -t 0 q
 for _ in $(seq 1 100); do [ -s "$work/stty_after" ] && break; sleep 0.1; done
 [ "$(cat "$work/status")" = "1" ] || { echo "status $(cat "$work/status"), want 1"; exit 1; }
 cmp -s "$work/stty_before" "$work/stty_after" || { echo "terminal modes not restored"; exit 1; }
+
+# SIGTERM from outside: the terminal is restored and the signal takes its course.
+rm -f "$work/status" "$work/stty_after" "$work/stty_before"
+start_session
+wait_for "Single lines"
+pkill -TERM -f "^$work/boxes" || { echo "program not found"; exit 1; }
+for _ in $(seq 1 100); do [ -s "$work/stty_after" ] && break; sleep 0.1; done
+[ "$(cat "$work/status")" = "143" ] || { echo "status after SIGTERM $(cat "$work/status"), want 143"; exit 1; }
+cmp -s "$work/stty_before" "$work/stty_after" || { echo "terminal modes not restored after SIGTERM"; exit 1; }
 echo "tmux terminal: ok"

@@ -1,6 +1,6 @@
 // The DOS file services: opening, creating, transfers, names and errors.
 #include "platform/dos_files.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

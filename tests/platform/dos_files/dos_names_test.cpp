@@ -1,6 +1,6 @@
 // DOS names on a case-sensitive file system.
 #include "platform/dos_names.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -28,3 +28,13 @@ TEST(MemLeft, ReportsTheBudgetTestsSet)
     platform::set_memory_left(-1);
     EXPECT_GT(mem_left(), 100000);
 }
+
+TEST(Allocation, FailedLibraryAllocationEndsLikeXalloc)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator reports huge requests itself";
+#else
+    EXPECT_EXIT({ void *volatile p = ::operator new(static_cast<std::size_t>(1) << 46); (void)p; },
+                testing::ExitedWithCode(255), "Out of memory");
+#endif
+}

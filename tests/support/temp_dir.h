@@ -11,7 +11,7 @@ struct temp_dir {
 
     temp_dir()
     {
-        std::string t = (std::filesystem::temp_directory_path() / "wexlo_files_XXXXXX").string();
+        std::string t = (std::filesystem::temp_directory_path() / "wexlo_test_XXXXXX").string();
         path = ::mkdtemp(t.data());
     }
     ~temp_dir()
