@@ -2,7 +2,7 @@
 #include "platform/dos_file_end.h"
 #include "platform/dos_files.h"
 #include "platform/dos_truename.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // DOS find-first / find-next over a real directory: 8.3 names in upper case,
 // hidden and system entries, find-first wildcards and the search's errors.
 #include "platform/dos_find.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
