@@ -28,5 +28,6 @@
 #include "wexlo/lists.h"
 #include "wexlo/ll.h"
 #include "wexlo/picklist.h"
+#include "wexlo/filepick.h"
 
 #endif
