@@ -29,5 +29,6 @@
 #include "wexlo/ll.h"
 #include "wexlo/picklist.h"
 #include "wexlo/filepick.h"
+#include "wexlo/families.h"
 
 #endif
