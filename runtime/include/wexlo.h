@@ -27,5 +27,6 @@
 #include "wexlo/strutil.h"
 #include "wexlo/lists.h"
 #include "wexlo/ll.h"
+#include "wexlo/menus.h"
 
 #endif
