@@ -65,6 +65,7 @@ protected:
     {
         ScreenTest::SetUp();
         disp_choices(nullptr, nullptr);
+        wexlo::choice_state().hot_attr = BOLD;
         menu_steps = 0;
         menu_bar_w = 0;
         menu_reselect = 0;

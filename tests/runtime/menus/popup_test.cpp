@@ -146,3 +146,30 @@ TEST_F(Painter, ClickOutsideAPopupClosesIt)
 }
 
 }
+
+namespace {
+
+TEST_F(Painter, DropRemovesOnlyTheWindowOfItsHandle)
+{
+    int handle = 0;
+    ncreate_w(10, 10, 3, 10, &handle);
+    drop_w(&handle);
+    EXPECT_EQ(handle, 0);
+    EXPECT_FALSE(window_held(handle));
+    sel_w(&painter_w);
+    // Its window already gone: the current window stays.
+    drop_w(&handle);
+    EXPECT_TRUE(window_held(painter_w));
+    int row, col, ncols, nrows;
+    abs_w(&row, &col, &ncols, &nrows);
+    EXPECT_EQ(row, 1);   // the painter window, from screen row 2
+
+    sel_bar_w(0);
+    abs_w(&row, &col, &ncols, &nrows);
+    EXPECT_EQ(row, 1);
+    sel_bar_w(1);
+    abs_w(&row, &col, &ncols, &nrows);
+    EXPECT_EQ(row, 0);
+}
+
+}

@@ -206,6 +206,16 @@ TEST_F(PullDown, SubMenuOpensOneDepthFurtherAndEscClosesOnlyIt)
     EXPECT_EQ(open_pull_downs(), 0);
 }
 
+TEST_F(PullDown, HotLettersOfAPullDownFromTheBarAreBoldWhateverTheCallerSet)
+{
+    wexlo::choice_state().hot_attr = UNDERLINED;
+    type("F");
+    run_bar();
+    EXPECT_EQ(screen_attr(5, 2), bold);             // S of Save
+    EXPECT_EQ(screen_attr(2, 9), colour[UNDERLINED]);   // M of Maintenance, drawn before
+    EXPECT_EQ(wexlo::choice_state().hot_attr, UNDERLINED);
+}
+
 TEST_F(PullDown, TitleTakesTwoRowsAboveTheEntries)
 {
     menu_table font{{3, 25, " Prompt "}, {4, 25, " Field  "}};
