@@ -1,9 +1,11 @@
-// Until the message boxes are in the library the text goes to the error
-// stream, so that it is never lost.
+// The box goes through errmsg, which falls back to the error stream while the
+// window system is not up.
 #include "chain/show_box.h"
+#include "wexlo.h"
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 namespace msg {
 
@@ -11,11 +13,14 @@ void show_box(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    std::fputc('\n', stderr);
-    std::vfprintf(stderr, format, ap);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    va_list again;
+    va_copy(again, ap);
+    const int n = std::vsnprintf(nullptr, 0, format, ap);
     va_end(ap);
+    std::string text(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    errmsg("%s", text.c_str());
 }
 
 }

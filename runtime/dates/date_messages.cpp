@@ -1,4 +1,5 @@
 #include "dates/date_messages.h"
+#include "wexlo.h"
 
 namespace dates {
 
@@ -8,9 +9,9 @@ message_sink current_sink = nullptr;
 
 void report(const char *text)
 {
-    // The message box (errmsg, which waits for a key) belongs here; the library
-    // has no message box yet, so until it does a report reaches only the sink.
+    // Tests listen through the sink; users see the message box.
     if (current_sink != nullptr) current_sink(text);
+    else errmsg("%s", text);
 }
 
 message_sink set_message_sink(message_sink sink)

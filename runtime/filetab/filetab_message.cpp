@@ -1,4 +1,5 @@
 #include "filetab/filetab_message.h"
+#include "wexlo.h"
 
 #include <cstdio>
 #include <vector>
@@ -12,10 +13,12 @@ constexpr const char *access_text = "^%s^ could not be accessed.\nPlease check y
 
 void set_message_sink(message_sink s) { sink = s; }
 
-// When message boxes exist this becomes errmsg(access_text, name).
 void show_access_message(const char *name)
 {
-    if (sink == nullptr) return;
+    if (sink == nullptr) {
+        errmsg(access_text, name);
+        return;
+    }
     int length = std::snprintf(nullptr, 0, access_text, name);
     std::vector<char> text(static_cast<std::size_t>(length) + 1);
     std::snprintf(text.data(), text.size(), access_text, name);

@@ -3,7 +3,7 @@
 #include "wexlo.h"
 #include "field.h"
 #include "msgbox/choice_state.h"
-#include "msgbox/prompts.h"
+#include "wexlo.h"
 
 #include <cstring>
 

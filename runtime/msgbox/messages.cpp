@@ -2,7 +2,7 @@
 // stays only until the next refresh.
 #include "wexlo.h"
 #include "msgbox/box_layout.h"
-#include "msgbox/prompts.h"
+#include "wexlo.h"
 
 #include <cstdarg>
 

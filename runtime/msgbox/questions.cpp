@@ -2,7 +2,7 @@
 // key-label words on its last text row.
 #include "wexlo.h"
 #include "msgbox/box_layout.h"
-#include "msgbox/prompts.h"
+#include "wexlo.h"
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,7 @@
 #include "standin.h"
 #include "support/screen_fixture.h"
 #include "wexlo.h"
+#include "platform/headless.h"
 
 #include <gtest/gtest.h>
 
@@ -73,9 +74,17 @@ TEST_F(Chain, FifteenArgumentsPassWithoutAMessage)
 TEST_F(Chain, SixteenthArgumentIsDroppedWithTheMessage)
 {
     standin::write_program(dir_.path, "prog", 0);
-    EXPECT_EXIT(chain("prog", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
-                      "16", "17", NULL),
-                testing::ExitedWithCode(0), "var arg overflow in chain\\(\\)\\.\\.\\.");
+    // The box waits for a key: the screen is read at that wait, then Enter closes it.
+    EXPECT_EXIT(
+        {
+            platform::on_script_used_up([] {
+                for (int r = 1; r <= 24; ++r) std::fprintf(stderr, "%s\n", testing_support::screen_row(r).c_str());
+                testing_support::type("<Enter>");
+            });
+            chain("prog", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
+                  "17", NULL);
+        },
+        testing::ExitedWithCode(0), "var arg overflow in chain\\(\\)\\.\\.\\.");
     EXPECT_EQ(received(dir_.path, "prog"),
               (strings{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
 }

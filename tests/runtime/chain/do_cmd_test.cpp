@@ -3,6 +3,7 @@
 #include "standin.h"
 #include "support/screen_fixture.h"
 #include "wexlo.h"
+#include "platform/headless.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +108,14 @@ TEST_F(DoCmd, UnreadableDirectoryGivesTheMessageAndTheCommandStillRuns)
     fs::create_directory(gone);
     fs::current_path(gone);
     fs::remove(gone);
-    testing::internal::CaptureStderr();
+    static std::string shown;
+    shown.clear();
+    platform::on_script_used_up([] {
+        for (int r = 1; r <= 24; ++r) shown += testing_support::screen_row(r) + "\n";
+        testing_support::type("<Enter>");
+    });
     EXPECT_EQ(do_cmd("edit", "x", NULL), 5);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Change Working Directory Error"), std::string::npos);
+    EXPECT_NE(shown.find("Change Working Directory Error"), std::string::npos) << shown;
+    platform::on_script_used_up([] { throw testing_support::script_used_up{}; });
     EXPECT_EQ(received(dir_.path, "edit"), strings{"x"});
 }

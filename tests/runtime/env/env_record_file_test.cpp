@@ -124,7 +124,7 @@ TEST_F(EnvRecordFile, FileThatMayNotBeOpenedGivesTheAccessMessage)
             bool got = env::load_env_record(dos_path_).has_value();
             std::exit(got ? 2 : 0);
         },
-        testing::ExitedWithCode(0), "^\n\\^.*tavik.env\\^ could not be accessed.\nPlease check your path and/or permissions.\n$");
+        testing::ExitedWithCode(0), "^\\^.*tavik.env\\^ could not be accessed.\nPlease check your path and/or permissions.\n$");
     EXPECT_TRUE(fs::exists(path_));
 }
 
