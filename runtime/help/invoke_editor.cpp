@@ -33,31 +33,43 @@ void ask_editor_name()
     delete_w();
 }
 
+// The editor's work file, under a unique name made exclusively, so that no
+// file or link planted in the directory is written to; deleted on every way out.
+class work_file {
+public:
+    work_file()
+    {
+        const int fd = platform::create_temp(name_);
+        if (fd >= 0) platform::close(fd);
+        else name_.clear();
+    }
+    ~work_file()
+    {
+        if (!name_.empty()) platform::unlink(name_);
+    }
+    work_file(const work_file &) = delete;
+    work_file &operator=(const work_file &) = delete;
+    const std::string &name() const { return name_; }
+
+private:
+    std::string name_ = "QVXXXXXX";
+};
+
 }
 
 bool invoke_editor()
 {
-    // A unique name, made exclusively, so that no file or link planted in the
-    // directory is written to.
-    std::string work = "QVXXXXXX";
-    const int fd = platform::create_temp(work);
-    if (fd < 0) return false;
-    platform::close(fd);
-
+    const work_file work;
+    if (work.name().empty()) return false;
     if (editorname[0] == '\0') ask_editor_name();
-    if (editorname[0] == '\0' || !helptofile(work)) {
-        platform::unlink(work);
-        return false;
-    }
+    if (editorname[0] == '\0' || !helptofile(work.name())) return false;
     // The editor's exit status says whether its file is to be believed: any
     // failure keeps the message as it was.
-    if (do_cmd(editorname, work.c_str(), NULL) != 0) {
+    if (do_cmd(editorname, work.name().c_str(), NULL) != 0) {
         redraw_all();
-        platform::unlink(work);
         return false;
     }
-    if (!filetohelp(work)) errmsg("invoke_editor(): filetohelp failed");
-    platform::unlink(work);
+    if (!filetohelp(work.name())) errmsg("invoke_editor(): filetohelp failed");
     redraw_all();
     return true;
 }
