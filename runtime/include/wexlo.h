@@ -26,6 +26,8 @@
 #include "wexlo/dates.h"
 #include "wexlo/strutil.h"
 #include "wexlo/lists.h"
+#include "wexlo/listwin.h"
 #include "wexlo/ll.h"
+#include "wexlo/menus.h"
 
 #endif
