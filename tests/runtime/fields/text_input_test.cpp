@@ -36,6 +36,7 @@ TEST_F(TextInput, TypedKeysGiveTheValueTheEndingKeyAndTheRowShown)
         {"point jumps", "999.99", F_NUMERIC, 6, 0, "", "12.5<Enter>", K_CR, "12.5", "012.50"},
         {"point from the middle", "999.99", F_NUMERIC, 6, 0, "123", "<Home>.4<Enter>", K_CR, "123.4", "123.40"},
         {"point typed over", "999.99", F_NUMERIC, 6, 0, "1.5", "<Home>.7<Enter>", K_CR, "1.7", "001.70"},
+        {"deleting the point", "999.99", F_NUMERIC, 6, 0x01, "12.5", "<Right><Right><Del>7<Enter>", K_CR, "127", "127.00"},
         {"digit refused at the point", "999.99", F_NUMERIC, 6, 0, "", "1234<Enter>", K_CR, "123", "123.00"},
         {"fraction fills", "ZZ9.99", F_NUMERIC, 6, 0, "", "1.25", '5', "1.25", "  1.25"},
         {"sign in parentheses", "(ZZ9.99)", F_NUMERIC, 6, 0, "", "-12.5<Enter>", K_CR, "-12.5", "( 12.50)"},
@@ -93,6 +94,39 @@ TEST_F(TextInput, TypedKeysGiveTheValueTheEndingKeyAndTheRowShown)
         EXPECT_EQ(shown(width), c.shown_after) << c.what;
         for (int i = 0; i < width; ++i)
             EXPECT_EQ(screen_attr(field_row, field_col + i), shown_bold) << c.what << " cell " << i;
+    }
+}
+
+struct editing_case {
+    const char *picture;
+    int type, len;
+    const char *keys, *shown;
+    int cursor_col;   // window column of the cursor
+};
+
+TEST_F(TextInput, WhileEditingTheRowShowsTheValueAndTheCursorSkipsLiterals)
+{
+    const editing_case cases[] = {
+        {"ZZ9", F_NUMERIC, 3, "5", "5  ", 11},
+        {"(ZZ9.99)", F_NUMERIC, 6, "-1", "(1  .  )", 12},
+        {"$$,$$9.99", F_NUMERIC, 7, "12", "$1,2$ .  ", 14},
+        {"**ZZ9", F_NUMERIC, 4, "", "**** ", 11},
+        {"!!!!", 0, 4, "ab", "**  ", 12},
+        {"YY/MM/DD", F_DATE, 6, "26", "26/MM/DD", 13},
+        {"XXX-XXX", 0, 6, "abcd", "ABC-D  ", 15},
+        {"^AB^xx", 0, 6, "", "AB  ", 12},
+    };
+    for (const auto &c : cases) {
+        stop_headless();
+        start_headless();
+        test_field t(c.picture, c.type, c.len);
+        type(c.keys);
+        until_script_ends([&] { text_input(&t.f); });
+        const int width = static_cast<int>(std::string(c.shown).size());
+        EXPECT_EQ(shown(width), c.shown) << c.picture;
+        for (int i = 0; i < width; ++i)
+            EXPECT_EQ(screen_attr(field_row, field_col + i), shown_revvid) << c.picture << " cell " << i;
+        EXPECT_EQ(platform::video().cursor_col, c.cursor_col - 1) << c.picture;
     }
 }
 
