@@ -43,20 +43,13 @@ bool copy_messages(text_file &out, int new_ndx)
     return true;
 }
 
-// The new files take the old names. A rename never replaces a file here, so
-// the old help file steps aside for the moment of the swap and is deleted only
-// once the new one holds its name; the index, which the help file rebuilds,
-// simply goes first.
+// The new files take the old names, each in one step, so the old help file is
+// never gone before the new one holds its name. An index that could not follow
+// is removed: the next display rebuilds it from the help file.
 bool swap_in(const std::string &base)
 {
-    platform::unlink(ndx_name(base));
-    if (platform::rename(hlp_name(base), aside_name(base)) < 0) return false;
-    if (platform::rename(new_hlp_name(base), hlp_name(base)) < 0) {
-        platform::rename(aside_name(base), hlp_name(base));
-        return false;
-    }
-    platform::unlink(aside_name(base));
-    platform::rename(new_ndx_name(base), ndx_name(base));
+    if (platform::replace_file(new_hlp_name(base), hlp_name(base)) < 0) return false;
+    if (platform::replace_file(new_ndx_name(base), ndx_name(base)) < 0) platform::unlink(ndx_name(base));
     return true;
 }
 
