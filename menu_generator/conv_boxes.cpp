@@ -8,27 +8,30 @@ namespace {
 
 struct finder {
     screen_image &im;
+    cell_marks &erased;
     int corner_attr = 0;
+
+    bool gone(int r, int c) { return erased[cell_index(r, c)]; }
 
     bool is_element(int r, int c, int element)
     {
-        return is_box(im.c(r, c), im.a(r, c)) && box_element(im.c(r, c)) == element;
+        return !gone(r, c) && is_box(im.c(r, c), im.a(r, c)) && box_element(im.c(r, c)) == element;
     }
     // An edge stops growing at an empty cell or one of another attribute.
     bool breaks(int r, int c)
     {
         const std::uint8_t ch = im.c(r, c), at = im.a(r, c);
-        return is_empty(ch, at) || is_erased(ch, at) || (at | box_bit) != corner_attr;
+        return is_empty(ch, at) || gone(r, c) || (at | box_bit) != corner_attr;
     }
     bool edge_ok(int r, int c, int s)
     {
         const std::uint8_t ch = im.c(r, c), at = im.a(r, c);
-        if (is_empty(ch, at) || is_erased(ch, at)) return false;
+        if (is_empty(ch, at) || gone(r, c)) return false;
         return !is_box(ch, at) || box_set(ch) == s;
     }
     bool corner(int r, int c, int s, int element)
     {
-        return im.c(r, c) == box_code(s, element) && im.a(r, c) == corner_attr;
+        return !gone(r, c) && im.c(r, c) == box_code(s, element) && im.a(r, c) == corner_attr;
     }
     bool is_box_of(int r, int c, int h, int w, int s)
     {
@@ -40,17 +43,17 @@ struct finder {
             if (!edge_ok(k, c, s) || !edge_ok(k, rt, s)) return false;
         return true;
     }
-    void erase(int r, int c) { im.c(r, c) = ' ', im.a(r, c) = erased_attr; }
+    void erase(int r, int c) { erased[cell_index(r, c)] = true; }
     void erase_box(const box_entry &b)
     {
         const int bot = b.row + b.height - 1, rt = b.col + b.width - 1;
         const int horiz = box_code(b.set, 7), vert = box_code(b.set, 8);
         for (int k = b.col + 1; k < rt; ++k)
             for (int r : {b.row, bot})
-                if (im.c(r, k) == horiz && im.a(r, k) == corner_attr) erase(r, k);
+                if (!gone(r, k) && im.c(r, k) == horiz && im.a(r, k) == corner_attr) erase(r, k);
         for (int k = b.row + 1; k < bot; ++k)
             for (int c : {b.col, rt})
-                if (im.c(k, c) == vert && im.a(k, c) == corner_attr) erase(k, c);
+                if (!gone(k, c) && im.c(k, c) == vert && im.a(k, c) == corner_attr) erase(k, c);
         erase(b.row, b.col), erase(b.row, rt), erase(bot, b.col), erase(bot, rt);
     }
     // The smallest box from the top-left corner at (r, c): smallest height, then width.
@@ -78,7 +81,7 @@ struct finder {
 
 void find_boxes(conv_tables &t)
 {
-    finder f{t.image};
+    finder f{t.image, t.erased};
     for (int r = 1; r <= page_rows; ++r)
         for (int c = 1; c <= page_cols; ++c) {
             // A full table leaves the other boxes to runs and pokes.

@@ -44,13 +44,16 @@ void make_tee_line(screen_image &im, text_entry &e)
     }
 }
 
-int run_length(screen_image &im, int r, int c, bool down)
+// Equal cells from (r, c) on; cells of found boxes end a run.
+int run_length(conv_tables &t, int r, int c, bool down)
 {
+    screen_image &im = t.image;
+    auto free_cell = [&](int rr, int cc) { return !t.erased[cell_index(rr, cc)]; };
     int n = 1;
     if (down)
-        while (r + n <= page_rows && same(im, r, c, r + n, c)) ++n;
+        while (r + n <= page_rows && free_cell(r + n, c) && same(im, r, c, r + n, c)) ++n;
     else
-        while (c + n <= page_cols && same(im, r, c, r, c + n)) ++n;
+        while (c + n <= page_cols && free_cell(r, c + n) && same(im, r, c, r, c + n)) ++n;
     return n;
 }
 
@@ -87,15 +90,16 @@ void record_entry(conv_tables &t, text_entry e)
 void scan_box_runs(conv_tables &t)
 {
     screen_image &im = t.image;
+    auto box_here = [&](int r, int c) { return !t.erased[cell_index(r, c)] && is_box(im.c(r, c), im.a(r, c)); };
     for (int r = 1; r <= page_rows; ++r)
         for (int c = 1; c <= page_cols;) {
-            int n = is_box(im.c(r, c), im.a(r, c)) ? run_length(im, r, c, false) : 1;
+            int n = box_here(r, c) ? run_length(t, r, c, false) : 1;
             if (n >= 2) record_run(t, r, c, n, false);
             c += n;
         }
     for (int c = 1; c <= page_cols; ++c)
         for (int r = 1; r <= page_rows;) {
-            int n = is_box(im.c(r, c), im.a(r, c)) ? run_length(im, r, c, true) : 1;
+            int n = box_here(r, c) ? run_length(t, r, c, true) : 1;
             if (n >= 2) record_run(t, r, c, n, true);
             r += n;
         }
@@ -108,12 +112,12 @@ void scan_rows(conv_tables &t)
     for (int r = 1; r <= page_rows; ++r)
         for (int c = 1; c <= page_cols;) {
             const std::uint8_t ch = im.c(r, c), at = im.a(r, c);
-            if (is_empty(ch, at) || is_erased(ch, at)) {
+            if (is_empty(ch, at) || t.erased[cell_index(r, c)]) {
                 ++c;
                 continue;
             }
             if (!is_text_char(ch) || (at & box_bit)) {
-                int n = run_length(im, r, c, false);
+                int n = run_length(t, r, c, false);
                 if (n >= 2) record_run(t, r, c, n, false);
                 c += n;
                 continue;
@@ -156,7 +160,7 @@ void sort_entries(conv_tables &t)
         return a.row < b.row;
     });
     for (std::size_t i = 0; i < page_cells; ++i)
-        if (is_erased(t.image.ch[i], t.image.at[i])) t.image.ch[i] = ' ', t.image.at[i] = blank_attr;
+        if (t.erased[i]) t.image.ch[i] = ' ', t.image.at[i] = blank_attr, t.erased[i] = false;
 }
 
 void scan_columns(conv_tables &t)
@@ -164,7 +168,7 @@ void scan_columns(conv_tables &t)
     screen_image &im = t.image;
     for (int c = 1; c <= page_cols; ++c)
         for (int r = 1; r <= page_rows;) {
-            int n = is_empty(im.c(r, c), im.a(r, c)) ? 1 : run_length(im, r, c, true);
+            int n = is_empty(im.c(r, c), im.a(r, c)) ? 1 : run_length(t, r, c, true);
             if (n >= 2) record_run(t, r, c, n, true);
             r += n;
         }

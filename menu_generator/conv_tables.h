@@ -30,8 +30,13 @@ struct box_entry {
 inline constexpr std::size_t max_entries = 1000;
 inline constexpr std::size_t max_boxes = 250;
 
+// Cells of found boxes, drawn by their box calls; kept beside the image, since
+// any byte pair (a blank in attribute 16 too) can be a page's own cell.
+using cell_marks = std::array<bool, page_cells>;
+
 struct conv_tables {
     screen_image image;
+    cell_marks erased{};
     std::vector<text_entry> entries;
     std::vector<box_entry> boxes;
     std::vector<std::string> decls;   // declarations at the head of the page's block
@@ -39,10 +44,9 @@ struct conv_tables {
 };
 
 // Cell classes.
-inline constexpr std::uint8_t erased_attr = 16;
 inline bool is_empty(std::uint8_t ch, std::uint8_t at) { return ch == ' ' && at == blank_attr; }
-inline bool is_erased(std::uint8_t ch, std::uint8_t at) { return ch == ' ' && at == erased_attr; }
-inline bool is_box(std::uint8_t ch, std::uint8_t at) { return (at & box_bit) && !is_erased(ch, at); }
+inline bool is_box(std::uint8_t, std::uint8_t at) { return (at & box_bit) != 0; }
+inline int cell_index(int row, int col) { return (row - 1) * page_cols + (col - 1); }
 inline bool is_text_char(std::uint8_t ch) { return ch >= 33 && ch <= 126; }
 // Box set and element of a box code, or -1 when the code is outside 1..77.
 inline int box_set(int code) { return code >= 1 && code <= 77 ? (code - 1) / 11 : -1; }

@@ -24,6 +24,6 @@ TEST(Smoke, Generates)
     write_mxt(t.menus(), "stock", {sp});
     auto r = t.generate("main");
     EXPECT_EQ(r.status, 0) << r.err;
-    std::cout << t.source("main");
+    if (const char *o = std::getenv("SMOKE_OUT")) std::ofstream(o) << t.source("main");
     std::cout << r.err;
 }
