@@ -35,8 +35,17 @@ constexpr proto selection_protos[] = {
      "int get_Sselection(int, struct mnutab[], int)", "int get_Sselection()"},
 };
 
-void write_proto(const proto &p)
+bool no_prototypes() { return gen.dialect < 0 || gen.dialect > 2; }
+
+// Without prototypes, a function used before its definition is taken to
+// return int; those that return nothing are still declared (without their
+// parameters), or a compiler refuses the definition that follows.
+void write_proto(const proto &p, bool returns_int = false)
 {
+    if (no_prototypes()) {
+        if (!returns_int) src_line(0, 1, "%s", p.empty);
+        return;
+    }
     src_line(0, 1, "%s", gen.dialect == 0 ? p.typed : gen.dialect == 1 ? p.types : p.empty);
 }
 
@@ -73,14 +82,14 @@ bool init_tty_needed()
 void emit_prototypes()
 {
     src_comment("Function Prototypes");
-    if (gen.dialect < 0 || gen.dialect > 2) return;
     const char *order = gen.dialect == 0 ? "ADNPS" : "PASND";
     for (const char *s = order; *s; ++s)
-        if (style_used(*s)) write_proto(*selection_proto(*s));
+        if (style_used(*s)) write_proto(*selection_proto(*s), true);
     for (const mnunode &n : menu_tree()) {
         const char *name = n.name.c_str();
-        src_line(0, 1, gen.dialect == 2 ? "int do_menu_%s()" : "int do_menu_%s(void)", name);
-        src_line(0, 1, gen.dialect == 2 ? "void dsp_text_%s()" : "void dsp_text_%s(void)", name);
+        const bool empty = gen.dialect == 2 || no_prototypes();
+        if (!no_prototypes()) src_line(0, 1, empty ? "int do_menu_%s()" : "int do_menu_%s(void)", name);
+        src_line(0, 1, empty ? "void dsp_text_%s()" : "void dsp_text_%s(void)", name);
     }
     const proto shared[] = {
         {0, "void init_screen(void)", "void init_screen(void)", "void init_screen()"},
@@ -98,9 +107,10 @@ void emit_prototypes()
          "void do_screen()"},
         {0, "void disp_prompt(struct mnutab *mptr, int flag)", "void disp_prompt(struct mnutab *, int)",
          "void disp_prompt()"},
-        {0, "int match_ch(struct mnutab *menu, int ch)", "int match_ch(struct mnutab *, int)", "int match_ch()"},
     };
     for (const proto &p : rest) write_proto(p);
+    write_proto({0, "int match_ch(struct mnutab *menu, int ch)", "int match_ch(struct mnutab *, int)", "int match_ch()"},
+                true);
     if (init_tty_needed()) write_proto({0, "void init_tty(void)", "void init_tty(void)", "void init_tty()"});
     if (gen.access)
         write_proto({0, "void get_access(int argc, char *argv[])", "void get_access(int, char *[])", "void get_access()"});
