@@ -1,0 +1,42 @@
+// The screen designer's values and commands.
+#include "designer_kind.h"
+#include "leaving/leaving.h"
+#include "startup/awaiting_definition.h"
+#include "startup/menu_templates.h"
+#include "startup/designer_state.h"
+
+namespace designer {
+
+namespace {
+
+// The painter over the definition's screens, run straight from the bar.
+void cmd_screen_painter() { need_definition(); }
+
+void write_hooks()
+{
+    auto &h = hooks();
+    h.bar[bar_file] = menu_stub;
+    h.bar[bar_maintenance] = cmd_data;
+    h.bar[bar_compute] = cmd_computes;
+    h.bar[bar_design] = cmd_screen_painter;
+    h.bar[bar_menu_opts] = cmd_menu_opts;
+    h.bar[bar_extras] = cmd_extras;
+    h.bar[bar_generate] = menu_stub;
+    h.file[file_save] = cmd_save;
+    h.file[file_save_as] = cmd_save_as;
+    h.file[file_header] = cmd_header;
+    h.file[file_shell] = cmd_shell;
+    h.file[file_exit] = cmd_exit;
+    h.generate[generate_code] = cmd_generate;
+    h.generate[generate_document] = doc_program;
+}
+
+constexpr designer_kind screen_kind{
+    "Screen Definition Name: ", 0, ".scr", 1, "%s.sxt", "$G{DOWN}{DOWN}{DOWN}$", "0", nullptr, 58, write_hooks,
+};
+
+}
+
+const designer_kind &kind() { return screen_kind; }
+
+}
