@@ -29,5 +29,8 @@
 #include "wexlo/listwin.h"
 #include "wexlo/ll.h"
 #include "wexlo/menus.h"
+#include "wexlo/picklist.h"
+#include "wexlo/filepick.h"
+#include "wexlo/families.h"
 
 #endif
