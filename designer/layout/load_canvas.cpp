@@ -52,6 +52,8 @@ int load_canvas(layout_def &ld)
     const std::string text = text_path(ld);
     pstore.work_path = work_path(ld);
     pstore.image_pos = page_file::image_pos(cnv.rows, cnv.width);
+    // The undo and save copies are to come from this layout, not the last one.
+    cnv.first_load = 0;
 
     const int made = make_work_file();
     if (made < 0) return leave(ld);

@@ -148,13 +148,20 @@ TEST_F(LoadCanvas, AFileUnderTheWorkNameThatThisRunDidNotMakeIsLeftAlone)
     EXPECT_EQ(work(), "another designer's pages");
 }
 
-TEST_F(LoadCanvas, LoadingAgainRemakesTheWorkFileThisRunMade)
+TEST_F(LoadCanvas, LoadingAgainRemakesTheWorkFileAndTheCopiesComeFromTheNewLayout)
 {
     dir.write("stock.rxt", stock_packed());
     load();
+    cnv.page = 0;
+    load_page();
+    const std::string page0 = std::string(24, 'a') + std::string(24, '\1');
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(cnv.save_chars), 48), page0);
+
     dir.write("stock.rxt", "");
     EXPECT_EQ(load(), "");
     EXPECT_EQ(work(), blank_report());   // nothing of the longer first load is left
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(cnv.save_chars), 48), blank_page(24));
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(cnv.undo_chars), 48), blank_page(24));
     EXPECT_EQ(quits, 0);
 }
 
