@@ -26,6 +26,11 @@
 #include "wexlo/dates.h"
 #include "wexlo/strutil.h"
 #include "wexlo/lists.h"
+#include "wexlo/listwin.h"
 #include "wexlo/ll.h"
+#include "wexlo/menus.h"
+#include "wexlo/picklist.h"
+#include "wexlo/filepick.h"
+#include "wexlo/families.h"
 
 #endif

@@ -169,6 +169,16 @@ int rename(std::string_view from, std::string_view to)
     return failed(errno, file_op::rename, &target);
 }
 
+int replace_file(std::string_view from, std::string_view to)
+{
+    const std::string source = resolve_existing(from);
+    struct stat st;
+    const std::string existing = resolve_existing(to);
+    const std::string target = ::lstat(existing.c_str(), &st) == 0 ? existing : resolve_new(to);
+    if (::rename(source.c_str(), target.c_str()) == 0) return 0;
+    return failed(errno, file_op::rename, &target);
+}
+
 std::optional<file_info> file_status(std::string_view name)
 {
     const std::string path = resolve_existing(name);

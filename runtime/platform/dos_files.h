@@ -48,6 +48,9 @@ int close(int fd);
 int unlink(std::string_view name);
 // Renaming never replaces a file: an existing target is "access denied".
 int rename(std::string_view from, std::string_view to);
+// Puts from in the place of to in one step: there is no moment without a file
+// of that name (to need not exist).
+int replace_file(std::string_view from, std::string_view to);
 std::optional<file_info> file_status(std::string_view name);
 
 // The DOS error number of the last call that failed.

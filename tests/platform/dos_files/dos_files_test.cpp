@@ -170,6 +170,21 @@ TEST_F(DosFiles, RenameFindsTheSourceInAnyCaseAndNeverReplaces)
     EXPECT_EQ(pf::dos_error(), 2);
 }
 
+TEST_F(DosFiles, ReplaceFilePutsTheNewFileInTheOldOnesPlaceWhateverTheCase)
+{
+    dir.write("Kelvar.HLP", "old text");
+    dir.write("kelvar.ohf", "new text");
+    EXPECT_EQ(pf::replace_file(dir / "KELVAR.OHF", dir / "kelvar.hlp"), 0);
+    EXPECT_EQ(dir.read("Kelvar.HLP"), "new text");
+    EXPECT_FALSE(fs::exists(dir.path / "kelvar.ohf"));
+    // A missing target is made under its lower-case name.
+    dir.write("a.ohf", "a");
+    EXPECT_EQ(pf::replace_file(dir / "A.OHF", dir / "A.HLP"), 0);
+    EXPECT_EQ(dir.read("a.hlp"), "a");
+    EXPECT_EQ(pf::replace_file(dir / "none.ohf", dir / "a.hlp"), -1);
+    EXPECT_EQ(dir.read("a.hlp"), "a");
+}
+
 TEST_F(DosFiles, UnlinkAndStatusFindTheFileInAnyCase)
 {
     dir.write("Help.NDX", "123456");

@@ -1,0 +1,77 @@
+// invoke_editor: the message's text through the external editor and back.
+#include "help/help_store.h"
+#include "help/help_viewer.h"
+#include "platform/dos_files.h"
+#include "wexlo.h"
+
+#include <string>
+
+namespace help {
+
+namespace {
+
+constexpr int name_chars = 10;
+
+// Asks for the editor's name; it goes straight into editorname.
+void ask_editor_name()
+{
+    int handle = 0;
+    ncreate_w(9, 30, 7, 20, &handle);
+    frame_w(0, NORMAL);
+    xdisp_w(2, 2, NORMAL, " Editor Selection ");
+    underln_w(3, 1, NORMAL, 20);
+    xdisp_w(5, 3, NORMAL, "Name: ");
+    // The field, 10 characters at row 5, column 9: a window of its own, whose
+    // width bounds the line editor. Esc leaves the name empty, as it was.
+    create_w(9 + 4, 30 + 8, 1, name_chars + 1);
+    const int was = cursor(1);
+    const char *typed = gets_w(1, 1, editorname);
+    copy_n(editorname, typed, name_chars);
+    cursor(was);
+    delete_w();
+    sel_w(&handle);
+    delete_w();
+}
+
+// The editor's work file, under a unique name made exclusively, so that no
+// file or link planted in the directory is written to; deleted on every way out.
+class work_file {
+public:
+    work_file()
+    {
+        const int fd = platform::create_temp(name_);
+        if (fd >= 0) platform::close(fd);
+        else name_.clear();
+    }
+    ~work_file()
+    {
+        if (!name_.empty()) platform::unlink(name_);
+    }
+    work_file(const work_file &) = delete;
+    work_file &operator=(const work_file &) = delete;
+    const std::string &name() const { return name_; }
+
+private:
+    std::string name_ = "QVXXXXXX";
+};
+
+}
+
+bool invoke_editor()
+{
+    const work_file work;
+    if (work.name().empty()) return false;
+    if (editorname[0] == '\0') ask_editor_name();
+    if (editorname[0] == '\0' || !helptofile(work.name())) return false;
+    // The editor's exit status says whether its file is to be believed: any
+    // failure keeps the message as it was.
+    if (do_cmd(editorname, work.name().c_str(), NULL) != 0) {
+        redraw_all();
+        return false;
+    }
+    if (!filetohelp(work.name())) errmsg("invoke_editor(): filetohelp failed");
+    redraw_all();
+    return true;
+}
+
+}

@@ -1,0 +1,16 @@
+// The engine's state, one copy shared by every menu.
+#include "menus/menu_engine.h"
+
+extern "C" {
+short menu_steps = 0;
+int menu_bar_w = 0;
+short menu_reselect = 0;
+char *menu_title = nullptr;
+short menu_popup = 0;
+short menu_depth = 0;
+int menu_w[MENU_DEPTHS] = {};
+}
+
+namespace wexlo::menus {
+void (*menu_help)(int number) = help_msg;
+}
