@@ -1,5 +1,4 @@
 // Filling the page work file from the layout text file.
-#include "layout/file_copy.h"
 #include "layout/layout_messages.h"
 #include "layout/layout_names.h"
 #include "layout/layout_text.h"
@@ -55,13 +54,11 @@ int load_canvas(layout_def &ld)
     // The undo and save copies are to come from this layout, not the last one.
     cnv.first_load = 0;
 
-    const int made = make_work_file();
-    if (made < 0) return leave(ld);
-    {
-        platform::file_handle work(made);
-        // A missing layout text file copies nothing: the pages are made blank below.
-        if (!env_compress) layout_files::copy_into(work.get(), text);
-    }
+    platform::file_handle made(make_work_file());
+    if (!made) return leave(ld);
+    made.reset();
+    // A missing layout text file copies nothing: the pages are made blank below.
+    if (!env_compress) copy_file(pstore.work_path.c_str(), text.c_str());
     if (open_work_file() < 0) return leave(ld);
     if (!env_compress && rle_check(cnv.page_fd) < 0) return leave(ld);
 

@@ -1,7 +1,6 @@
 // A screen definition's layout as a temporary page work file, for the
 // preview of a popup screen. The temporary file gets a name of its own, made
 // exclusively, so that it can never be the designer's own page work file.
-#include "layout/file_copy.h"
 #include "layout/layout_messages.h"
 #include "layout/layout_names.h"
 #include "layout/layout_text.h"
@@ -48,22 +47,19 @@ int open_sxt(const layout_def &ld, const char *name, std::string &temp_path)
     const std::string sxt = dir_path((base + ".sxt").c_str(), screens_dir);
 
     temp_path = temp_template(current_dir);
-    platform::file_handle made(platform::create_temp(temp_path));
-    if (!made) {
+    if (!platform::file_handle(platform::create_temp(temp_path))) {
         if (ld.quit_to_front != nullptr) ld.quit_to_front();
         return -1;
     }
     preview p{ld, temp_path};
     if (!env_compress) {
-        const auto copied = layout_files::copy_into(made.get(), sxt);
-        made.reset();
-        if (copied == layout_files::no_source) return p.drop();
+        // A missing layout copies nothing and leaves the file empty.
+        copy_file(temp_path.c_str(), sxt.c_str());
         if (!p.open_temp()) return p.leave();
         const int plain = rle_check(p.fd);
         if (plain < 0) return p.leave();
-        if (plain == 0) return p.drop();   // empty: nothing designed yet
+        if (plain == 0) return p.drop();   // nothing designed yet
     } else {
-        made.reset();
         if (!p.open_temp()) return p.leave();
         int in = -1;
         openf(sxt.c_str(), 1, 2, &in);

@@ -3,7 +3,6 @@
 // are made beside the old ones; only when both stand does the new file take
 // the work file's name and the new planes the canvas. Any failure before that
 // leaves the old file, the old planes and the old size.
-#include "layout/file_copy.h"
 #include "layout/layout_messages.h"
 #include "layout/layout_names.h"
 #include "layout/layout_text.h"
@@ -48,20 +47,10 @@ public:
             platform::unlink(temp_);
             return no_memory();
         }
-        int result = 0;
-        switch (layout_files::replace_file(temp_, pstore.work_path)) {
-        case layout_files::replaced:
-            break;
-        case layout_files::target_kept:
+        // In one step: the work file is the old one or the new one, never neither.
+        if (platform::replace_file(temp_, pstore.work_path) != 0) {
             platform::unlink(temp_);
             return failed(4);
-        case layout_files::target_gone:
-            // The old file is gone: the new one goes on under its own name.
-            errmsg(layout_msg::resize_error, 4);
-            adopt_work_file(temp_);
-            ld_.work_name = base_name(temp_);
-            result = 1;
-            break;
         }
         cnv.rows = static_cast<std::int16_t>(now_.rows);
         cnv.width = static_cast<std::int16_t>(now_.width);
@@ -73,7 +62,7 @@ public:
         }
         cnv.page = 0;
         load_page();
-        return result;
+        return 0;
     }
 
 private:

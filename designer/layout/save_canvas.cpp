@@ -2,7 +2,6 @@
 // whole under a temporary name and then takes the old one's place: a failure
 // on the way leaves the old layout text file as it was, and the new file
 // holds exactly the bytes written, however long the old one was.
-#include "layout/file_copy.h"
 #include "layout/layout_messages.h"
 #include "layout/layout_names.h"
 #include "layout/layout_text.h"
@@ -45,32 +44,20 @@ int save_canvas(layout_def &ld)
     if (open_work_file() < 0) return not_saved(text);
 
     std::string temp = temp_template(ld.kind->dir_kind);
-    platform::file_handle out(platform::create_temp(temp));
-    if (!out) return not_saved(text);
+    if (!platform::file_handle(platform::create_temp(temp))) return not_saved(text);
     if (env_compress) {
-        out.reset();
         if (!pack_into(temp)) {
             platform::unlink(temp);
             return -1;
         }
-    } else {
-        const bool copied = layout_files::copy_into(out.get(), pstore.work_path) == layout_files::copied;
-        out.reset();
-        if (!copied) {
-            platform::unlink(temp);
-            return not_saved(text);
-        }
-    }
-
-    switch (layout_files::replace_file(temp, text)) {
-    case layout_files::replaced:
-        break;
-    case layout_files::target_kept:
+    } else if (copy_file(temp.c_str(), pstore.work_path.c_str()) != 0) {
         platform::unlink(temp);
         return not_saved(text);
-    case layout_files::target_gone:
-        errmsg(layout_msg::kept_in, file_part(text.c_str()), temp.c_str());
-        return -1;
+    }
+    // In one step: there is never a moment without a layout text file.
+    if (platform::replace_file(temp, text) != 0) {
+        platform::unlink(temp);
+        return not_saved(text);
     }
     cnv.page = 0;
     load_page();

@@ -58,13 +58,6 @@ bool open_work()
     return false;
 }
 
-void adopt_work_file(const std::string &path)
-{
-    close_work();
-    pstore.work_path = path;
-    made_work = path;
-}
-
 int make_work_file()
 {
     close_work();

@@ -39,9 +39,6 @@ void close_work();
 // file of that name that this run did not make (another designer's, or a
 // planted link) is never replaced. The descriptor (closed by the caller), or -1.
 int make_work_file();
-// A file this run made becomes the page work file (a rebuilt one that could
-// not take the old name).
-void adopt_work_file(const std::string &path);
 
 // The canvas filled once (blank, or by fill_page) and written as pages
 // from .. to - 1.
