@@ -3,7 +3,8 @@
 #include "lists/check_menu_sel.h"
 #include "designer_kind.h"
 #include "startup/designer_state.h"
-#include "startup/canvas_link.h"
+#include "canvas/canvas.h"
+#include "canvas/planes.h"
 #include "platform/dos_files.h"
 #include "wexlo.h"
 

@@ -1,7 +1,8 @@
 #include "startup/designer_main.h"
 #include "designer_kind.h"
 #include "startup/designer_state.h"
-#include "startup/canvas_link.h"
+#include "canvas/canvas.h"
+#include "canvas/planes.h"
 #include "startup/init_lists.h"
 #include "startup/menu_templates.h"
 #include "startup/title_screen.h"
@@ -19,7 +20,10 @@ int designer_main()
     title_screen(kind().title);
     def_flags = 0;
     push_key('F');     // the bar's first key opens the File pull-down
-    set_canvas_size(kind().canvas_rows > 0 ? kind().canvas_rows : w_nrows - 1, w_ncols);
+    const int rows = kind().canvas_rows > 0 ? kind().canvas_rows : w_nrows - 1;
+    cnv.rows = cnv.view_rows = static_cast<std::int16_t>(rows);
+    cnv.width = cnv.view_cols = static_cast<std::int16_t>(w_ncols);
+    cnv.plane_size = static_cast<std::uint16_t>(rows * w_ncols);
     init_lists();
     if (sel_lst(0) < 0) fatal("FATAL ERROR : Cannot Access List");
     hooks() = {};
