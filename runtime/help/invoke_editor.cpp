@@ -3,6 +3,7 @@
 #include "help/help_viewer.h"
 #include "platform/dos_files.h"
 #include "wexlo.h"
+#include "field.h"
 
 #include <string>
 
@@ -21,15 +22,17 @@ void ask_editor_name()
     xdisp_w(2, 2, NORMAL, " Editor Selection ");
     underln_w(3, 1, NORMAL, 20);
     xdisp_w(5, 3, NORMAL, "Name: ");
-    // The field, 10 characters at row 5, column 9: a window of its own, whose
-    // width bounds the line editor. Esc leaves the name empty, as it was.
-    create_w(9 + 4, 30 + 8, 1, name_chars + 1);
-    const int was = cursor(1);
-    const char *typed = gets_w(1, 1, editorname);
-    copy_n(editorname, typed, name_chars);
-    cursor(was);
-    delete_w();
-    sel_w(&handle);
+    // Ten characters at row 5, column 9, edited in place; Esc leaves the name
+    // as it was (empty).
+    char value[name_chars + 1] = {};
+    copy_n(value, editorname, name_chars);
+    char picture[name_chars + 1];
+    for (int i = 0; i < name_chars; ++i) picture[i] = 'x';   // any character, case kept
+    picture[name_chars] = '\0';
+    FIELD f = {5, 9, 1, value, picture, 1, name_chars, 0, NORMAL, NORMAL, CONFIRM_NEEDED,
+               nullptr, text_input, nullptr, nullptr};
+    input_wx(&f, 0);
+    copy_n(editorname, value, name_chars);
     delete_w();
 }
 

@@ -130,18 +130,24 @@ TEST_F(HelpEditor, WithNoEditorConfiguredEditTextAsksForOne)
 
     // An empty answer, or Esc, ends without changing the message.
     EXPECT_TRUE(show(1, "<F2>E<Enter><Esc>"));
-    EXPECT_TRUE(show(1, "<F2>Eed_n<Esc><Esc>"));
     EXPECT_STREQ(editorname, "");
     EXPECT_EQ(hlp(), before);
+    // Esc ends the field; a name typed into an empty field stays (the field's
+    // rule), and an editor that cannot run leaves the message as it was.
+    EXPECT_TRUE(show(1, "<F2>Eed_n<Esc><Esc>"));
+    EXPECT_STREQ(editorname, "ed_n");
+    EXPECT_EQ(hlp(), before);
     expect_no_work_files();
+    editorname[0] = '\0';
 
-    // A name typed there is the editor, and stays so; at most 10 characters.
+    // A name typed there is the editor, and stays so; at most 10 characters (a
+    // full field stays open, and further typing overwrites its last place).
     EXPECT_TRUE(show(1, "<F2>Eed_new<Enter><Esc>"));
     EXPECT_STREQ(editorname, "ed_new");
     EXPECT_EQ(hlp(), superseded_header() + "hi\n\f" + message(1, "fresh text\n"));
     editorname[0] = '\0';
     EXPECT_TRUE(show(1, "<F2>Eabcdefghijklmno<Enter><Esc>"));
-    EXPECT_STREQ(editorname, "abcdefghij");
+    EXPECT_STREQ(editorname, "abcdefghio");
 }
 
 TEST_F(HelpEditor, TextAfterAFormFeedFromTheEditorIsDropped)

@@ -1,0 +1,26 @@
+// What differs between the report, screen and batch designers: one table per
+// designer, fixed when the designer is built (programs/<kind>/), read by the
+// shared code instead of asking which designer it is.
+#pragma once
+
+namespace designer {
+
+using command = void (*)();
+
+struct designer_kind {
+    const char *title;            // row 1: "Report Definition Name: "
+    int canvas_rows;              // 0: the screen's rows less one
+    const char *def_ext;          // ".rpt"
+    int dir_kind;                 // dir_path kind of the definitions
+    const char *text_file;        // "%s.rxt"
+    const char *front_macro;      // handed to the front end on leaving
+    const char *kind_digit;       // handed to the code generator
+    command f3_hook;              // F3 of the element lists; null for none
+    int design_help;              // help number of the bar's Design entry
+    void (*write_hooks)();        // writes the designer's commands into the menu hooks
+};
+
+// Defined once in each designer's program.
+const designer_kind &kind();
+
+}

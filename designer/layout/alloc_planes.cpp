@@ -1,0 +1,4 @@
+#include "layout/layout_text.h"
+#include "canvas/planes.h"
+
+int alloc_planes() { return new_canvas(); }

@@ -1,0 +1,17 @@
+// Leaving the designer: the save question, eXit, Generate, the shell, and the
+// report designer's Design commands.
+#pragma once
+
+namespace designer {
+
+int ask_save();
+[[noreturn]] void quit_to_front();
+void cmd_exit();
+void cmd_generate();
+void cmd_shell();
+void cmd_design_report();
+void cmd_design_screen();
+// Deletes the page work file; safe to run twice.
+void delete_work_file();
+
+}

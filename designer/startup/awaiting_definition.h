@@ -1,0 +1,17 @@
+// Bar and File commands that work on a loaded definition. A definition comes
+// with File Open and File New; until one is loaded each says so.
+#pragma once
+
+namespace designer {
+
+void cmd_data();
+void cmd_computes();
+void cmd_global_conds();
+void cmd_menu_opts();
+void cmd_extras();
+void cmd_save();
+void cmd_save_as();
+void cmd_header();
+void doc_program();
+
+}

@@ -1,0 +1,37 @@
+#include "startup/designer_main.h"
+#include "designer_kind.h"
+#include "startup/designer_state.h"
+#include "canvas/canvas.h"
+#include "canvas/planes.h"
+#include "startup/init_lists.h"
+#include "startup/menu_templates.h"
+#include "startup/title_screen.h"
+#include "startup/work_file_name.h"
+#include "wexlo.h"
+
+namespace designer {
+
+int designer_main()
+{
+    name_work_file();
+    open_help("kelvar");
+    db_quiet = 1;
+    mouse_init();
+    title_screen(kind().title);
+    def_flags = 0;
+    push_key('F');     // the bar's first key opens the File pull-down
+    const int rows = kind().canvas_rows > 0 ? kind().canvas_rows : w_nrows - 1;
+    cnv.rows = cnv.view_rows = static_cast<std::int16_t>(rows);
+    cnv.width = cnv.view_cols = static_cast<std::int16_t>(w_ncols);
+    cnv.plane_size = static_cast<std::uint16_t>(rows * w_ncols);
+    init_lists();
+    if (sel_lst(0) < 0) fatal("FATAL ERROR : Cannot Access List");
+    hooks() = {};
+    kind().write_hooks();
+    build_menus();
+    free_canvas();
+    cursor(1);
+    return 0;
+}
+
+}

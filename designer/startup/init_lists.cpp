@@ -1,0 +1,24 @@
+#include "startup/init_lists.h"
+#include "designer_kind.h"
+#include "wexlo.h"
+
+namespace designer {
+
+void set_lst_hooks(int, int first, int rows, int col)
+{
+    // The element rows, the process panel and the process menus of each list
+    // kind are written here as their commands are built.
+    first_row = first;
+    lstrow_n = rows;
+    mark_col = col;
+}
+
+void init_lists()
+{
+    for (int n = 0; n < LST_COUNT; ++n) {
+        set_lst_hooks(n, 6, w_nrows - 4, 4);
+        new_lst(n);
+    }
+}
+
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace designer {
+void title_screen(const char *title);
+}

@@ -1,0 +1,128 @@
+// The three designers as a user meets them: started headless on a key script,
+// with stand-ins for the front end, the code generator and the shell on PATH.
+#include "runtime/chain/standin.h"
+#include "support/program_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::built_program;
+using testing_support::program_run;
+using testing_support::run_program;
+
+struct bar_label { const char *text; int col; };
+
+struct designer_case {
+    const char *program;
+    const char *title;
+    std::vector<bar_label> bar;
+    const char *macro;
+};
+
+const std::vector<designer_case> designers = {
+    {"report-designer", "Report Definition Name: ",
+     {{" File ", 1}, {" Maintenance ", 8}, {" Compute ", 22}, {" Design ", 32}, {" conditionS ", 41},
+      {" meNu ", 54}, {" eXtras ", 61}, {" Generate ", 70}},
+     "$G{DOWN}{DOWN}$"},
+    {"screen-designer", "Screen Definition Name: ",
+     {{" File ", 1}, {" Maintenance ", 8}, {" Compute ", 22}, {" Design ", 32}, {" meNu ", 41},
+      {" eXtras ", 48}, {" Generate ", 57}},
+     "$G{DOWN}{DOWN}{DOWN}$"},
+    {"batch-designer", "Batch Definition Name: ",
+     {{" File ", 1}, {" Maintenance ", 8}, {" Compute ", 22}, {" Design ", 32}, {" conditionS ", 41},
+      {" eXtras ", 54}, {" Generate ", 63}},
+     "$G$"},
+};
+
+class Designers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        standin::write_program(dir_.path, "tavik");
+        standin::write_program(dir_.path, "trel");
+        standin::write_program(dir_.path, "dovrin");
+    }
+    program_run run(const designer_case &d, const std::string &script, std::map<std::string, std::string> env = {})
+    {
+        return run_program(built_program(d.program), dir_.path, script, {}, env);
+    }
+    standin::temp_dir dir_;
+};
+
+TEST_F(Designers, TitleRowAndMenuBarStandWhereUsersKnowThem)
+{
+    for (const auto &d : designers) {
+        const program_run r = run(d, "");
+        ASSERT_EQ(r.status, 99) << d.program << r.stderr_text;   // waits at the bar until the script ends
+        const auto &s = r.last();
+        EXPECT_EQ(s.text(1, 2, static_cast<int>(std::string(d.title).size())), d.title) << d.program;
+        EXPECT_EQ(s.text(1, 70, 10), "TAVIK  2.2") << d.program;
+        EXPECT_EQ(s.attr(1, 1), 0x30) << d.program;
+        for (const auto &b : d.bar)
+            EXPECT_EQ(s.text(2, b.col, static_cast<int>(std::string(b.text).size())), b.text) << d.program << b.text;
+        EXPECT_EQ(s.text(24, 2, 7), "F1 Help") << d.program;
+    }
+}
+
+TEST_F(Designers, FilePullDownIsOpenAtStart)
+{
+    const program_run r = run(designers[0], "");
+    const auto &s = r.last();
+    EXPECT_NE(s.row(4).find("Save"), std::string::npos) << s.row(4);
+    EXPECT_NE(s.row(10).find("sheLl"), std::string::npos) << s.row(10);
+    EXPECT_NE(s.row(11).find("eXit"), std::string::npos) << s.row(11);
+}
+
+TEST_F(Designers, CommandsThatNeedADefinitionSaySoWhenNoneIsLoaded)
+{
+    for (const auto &d : designers) {
+        const program_run r = run(d, "<Esc>m");
+        bool seen = false;
+        for (const auto &s : r.screens)
+            for (const auto &row : s.rows)
+                if (row.find("No Current Program Definition") != std::string::npos) seen = true;
+        EXPECT_TRUE(seen) << d.program;
+    }
+}
+
+TEST_F(Designers, ExitAnsweredYesHandsOverToTheFrontEndWithTheMacro)
+{
+    for (const auto &d : designers) {
+        const program_run r = run(d, "xy");
+        EXPECT_EQ(r.status, 0) << d.program << r.stderr_text;
+        EXPECT_EQ(standin::received(dir_.path, "tavik"), std::vector<std::string>{d.macro}) << d.program;
+        bool asked = false;
+        for (const auto &s : r.screens)
+            for (const auto &row : s.rows)
+                if (row.find("Exit Program ?") != std::string::npos) asked = true;
+        EXPECT_TRUE(asked) << d.program;
+    }
+}
+
+TEST_F(Designers, ExitAnsweredNoKeepsTheDesignerRunning)
+{
+    const program_run r = run(designers[0], "xn");
+    EXPECT_EQ(r.status, 99);
+    EXPECT_FALSE(standin::received(dir_.path, "tavik").has_value());
+}
+
+TEST_F(Designers, ShellRunsAndTheScreenIsRepaintedAfterIt)
+{
+    standin::write_program(dir_.path, "fakeshell");
+    const program_run r = run(designers[0], "l", {{"COMSPEC", (dir_.path / "fakeshell").string()}});
+    EXPECT_TRUE(standin::received(dir_.path, "fakeshell").has_value());
+    ASSERT_FALSE(r.screens.empty());
+    EXPECT_EQ(r.last().text(2, 8, 13), " Maintenance ");
+}
+
+TEST_F(Designers, GenerateWithoutADefinitionDoesNotStartTheCodeGenerator)
+{
+    const program_run r = run(designers[0], "<Esc>g");
+    EXPECT_FALSE(standin::received(dir_.path, "trel").has_value());
+}
+
+}
