@@ -11,6 +11,8 @@
 #include "mnuitem.h"
 #include "mxt_loader.h"
 #include "output_file.h"
+#include "page_source.h"
+#include "canvas/planes.h"
 #include "src_writer.h"
 #include "status_window.h"
 #include "wexlo.h"
@@ -185,8 +187,13 @@ void run_generator(int argc, char **argv)
     if (gen.display_mode == 1) open_echo_w();
     status_win(0);
     set_ticking(false);
+    if (!size_canvas()) {
+        errmsg("Not Enough Memory");
+        back_to_designer();
+    }
 
     const bool full = generate_tree();
+    free_canvas();
     del_work_file(gen.work_name);
     const std::string target = output_target();
     if (!commit_output()) {

@@ -17,7 +17,7 @@ void menu_bounds(int number, bool with_prompts)
         bounds = {1, 1, screen_cols, screen_rows};
         return;
     }
-    if (work_fd() < 0) {
+    if (!work_loaded()) {
         bounds = {1, 1, 2, 2};
         return;
     }

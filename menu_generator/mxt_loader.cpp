@@ -3,6 +3,7 @@
 #include "gen_state.h"
 #include "menu_file.h"
 #include "page_image.h"
+#include "page_source.h"
 #include "wexlo.h"
 #include "platform/dos_files.h"
 
@@ -12,8 +13,9 @@ namespace menugen {
 
 namespace {
 
-int fd = -1;
-bool made = false;   // the work file is ours to delete
+int fd = -1;          // while the screen text is loaded into it
+bool loaded = false;  // the work file holds the current menu's pages
+bool made = false;    // the work file is ours to delete
 
 const char *work_path() { return dir_path(gen.work_name.c_str(), 3); }
 
@@ -41,7 +43,9 @@ void copy_plain(int from, int to)
 
 }
 
-int work_fd() { return fd; }
+bool work_loaded() { return loaded; }
+
+std::string work_file_path() { return work_path(); }
 
 bool make_work_file()
 {
@@ -64,6 +68,8 @@ void close_work()
 {
     if (fd >= 0) closef(fd);
     fd = -1;
+    loaded = false;
+    close_page_store();
 }
 
 void load_mxt()
@@ -96,6 +102,10 @@ void load_mxt()
         copy_plain(in, fd);
     }
     closef(in);
+    // The page store reads the pages from here on.
+    closef(fd);
+    fd = -1;
+    loaded = true;
 }
 
 void del_work_file(const std::string &name)
@@ -104,20 +114,6 @@ void del_work_file(const std::string &name)
     close_work();
     platform::unlink(work_path());
     made = false;
-}
-
-void read_page(int page, screen_image &image)
-{
-    image.clear();
-    if (fd < 0 || page < 1) return;
-    long size = sizef(fd);
-    long at = static_cast<long>(page - 1) * 2 * page_cells;
-    auto part = [&](long from, std::uint8_t *into) {
-        long n = std::min<long>(page_cells, size - from);
-        if (n > 0) abs_get_rec(fd, from, static_cast<int>(n), into);
-    };
-    part(at, image.ch.data());
-    part(at + page_cells, image.at.data());
 }
 
 }

@@ -11,7 +11,10 @@ bool make_work_file();
 // when it is missing, empty or does not expand).
 void load_mxt();
 void close_work();
-int work_fd();
+// True between load_mxt and close_work.
+bool work_loaded();
+// The work file's path in the menus directory.
+std::string work_file_path();
 // Deletes the work file this run made; any other name is left alone.
 void del_work_file(const std::string &name);
 

@@ -18,7 +18,7 @@ struct page_maker {
     std::string word()
     {
         static const char *words[] = {"Sales", "Ledger", "Stock", "Control", "Exit", "Payroll", "Report", "it's",
-                                      "a\\b", "Quote\"d", "Menu", "??=", "Fifteen letters", "Fifteen letters long"};
+                                      "a\\b", "Quote\"d", "Menu", "?\?=", "Fifteen letters", "Fifteen letters long"};
         return words[pick(0, 13)];
     }
     int attr() { return pick(0, 6) == 0 ? pick(0, 255) & ~0x10 : pick(1, 15); }

@@ -94,7 +94,7 @@ TEST_F(Writer, NothingWithoutAnOutput)
 
 TEST_F(Writer, TextsOfADefinitionAreArgumentsNeverFormats)
 {
-    src_line(0, 1, "x = \"%s\"", c_string("%d %s \"q\" \\ \x01\xe9??=").c_str());
+    src_line(0, 1, "x = \"%s\"", c_string("%d %s \"q\" \\ \x01\xe9?\?=").c_str());
     EXPECT_EQ(out(), "x = \"%d %s \\\"q\\\" \\\\ \\001\\351?\\?=\";\n");
 }
 
