@@ -38,7 +38,7 @@ struct golden_case {
 
 }
 
-class Golden : public Generator, public ::testing::WithParamInterface<golden_case> {};
+class Golden : public InProcess, public ::testing::WithParamInterface<golden_case> {};
 
 TEST_P(Golden, SourceIsAsExpected)
 {

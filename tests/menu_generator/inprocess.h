@@ -14,7 +14,7 @@
 
 namespace inprocess {
 
-class Generator : public testing_support::ScreenTest {
+class InProcess : public testing_support::ScreenTest {
 protected:
     void TearDown() override
     {
