@@ -63,10 +63,10 @@ extern "C" unsigned int checkperms(const char *project_name, int argc, char *arg
     }
 
     int win = 0;
-    ncreate_w(9, 21, 6, 40, &win);
+    ncreate_w(9, 14, 6, 52, &win);
     clear_w(NORMAL, ' ');
     frame_w(0, NORMAL);
-    cdisp_w(1, 1, BOLD, 40, " Project %s ", project.c_str());
+    cdisp_w(1, 1, BOLD, 52, " Project %s ", project.c_str());
     xdisp_w(3, 3, NORMAL, "User Id  :");
     xdisp_w(4, 3, NORMAL, "Password :");
     const std::string user = read_line(project, 3, 14, NAMEARLEN - 1, false);
