@@ -6,6 +6,10 @@
 #include "page_source.h"
 #include "wexlo.h"
 #include "platform/dos_files.h"
+#include "rle/rle_io.h"
+
+#include <algorithm>
+#include <cstring>
 
 #include <vector>
 
@@ -30,15 +34,44 @@ bool create_fresh()
     return true;
 }
 
-void copy_plain(int from, int to)
+// The screen text is expanded in memory by the library's own unpacker: record
+// by record through the file table, a page of two-byte runs would cost
+// thousands of reads.
+std::string packed, expanded;
+constexpr int from_mem = 0, to_mem = 1;
+
+const rle::rle_io in_memory = {
+    [](int fd) -> long { return fd == from_mem ? static_cast<long>(packed.size()) : static_cast<long>(expanded.size()); },
+    [](int fd, int n, void *buffer) {
+        const std::string &b = fd == from_mem ? packed : expanded;
+        const std::size_t len = fd == from_mem ? 2 : page_cells, at = static_cast<std::size_t>(n) * len;
+        std::memcpy(buffer, b.data() + at, std::min(len, b.size() - std::min(at, b.size())));
+        return 1;
+    },
+    [](int, int n, const void *buffer) {
+        const std::size_t at = static_cast<std::size_t>(n) * page_cells;
+        if (expanded.size() < at + page_cells) expanded.resize(at + page_cells);
+        std::memcpy(expanded.data() + at, buffer, page_cells);
+        return 1;
+    },
+    [](int, long offset, int len, void *buffer) {
+        std::memcpy(buffer, packed.data() + offset, static_cast<std::size_t>(len));
+        return 1;
+    },
+    [](int, long offset, int len, const void *buffer) {
+        const std::size_t at = static_cast<std::size_t>(offset);
+        if (expanded.size() < at + len) expanded.resize(at + len);
+        std::memcpy(expanded.data() + at, buffer, static_cast<std::size_t>(len));
+        return 1;
+    },
+    [](const char *text) { errmsg("%s", text); },
+};
+
+std::string read_all(int handle)
 {
-    long size = sizef(from);
-    std::vector<char> block(page_cells);
-    for (long at = 0; at < size; at += page_cells) {
-        int n = static_cast<int>(std::min<long>(page_cells, size - at));
-        abs_get_rec(from, at, n, block.data());
-        abs_put_rec(to, at, n, block.data());
-    }
+    std::string bytes(static_cast<std::size_t>(sizef(handle)), '\0');
+    if (!bytes.empty()) abs_get_rec(handle, 0, static_cast<int>(bytes.size()), bytes.data());
+    return bytes;
 }
 
 }
@@ -93,15 +126,17 @@ void load_mxt()
         closef(in);
         gen_fail("Menu %s not yet defined - abandoning generation.", mxt.c_str());
     }
-    if (gen.compress) {
-        if (rle_unpack(in, fd, page_cells) < 0) {
-            closef(in);
-            gen_fail("Decompression Failed !");
-        }
-    } else {
-        copy_plain(in, fd);
-    }
+    packed = read_all(in);
     closef(in);
+    expanded.clear();
+    if (gen.compress) {
+        if (rle::unpack(in_memory, from_mem, to_mem, page_cells) < 0) gen_fail("Decompression Failed !");
+    } else {
+        expanded.swap(packed);
+    }
+    if (!expanded.empty()) abs_put_rec(fd, 0, static_cast<int>(expanded.size()), expanded.data());
+    packed.clear();
+    expanded.clear();
     // The page store reads the pages from here on.
     closef(fd);
     fd = -1;
