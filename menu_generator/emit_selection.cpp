@@ -13,7 +13,8 @@ void numbered_body(char style, bool pd)
         src_line(6, 1, "zerorec(tmpinput, sizeof(tmpinput))");
         src_line(6, 1, "create_w((w_nrows - 1), 32, 1, 22)");
         src_line(6, 1, "disp_w(1, 2, NORMAL, \"Enter Selection >\")");
-        src_line(6, 1, "input_wx(&n_input, K_ESC, 0)");
+        // In a pull-down, Right and Left must end the field to move along the bar.
+        src_line(6, 1, pd ? "input_wx(&n_input, K_ESC, K_RIGHT, K_LEFT, 0)" : "input_wx(&n_input, K_ESC, 0)");
         src_line(6, 1, "cursor(OFF)");
         src_line(6, 1, "delete_w()");
         if (pd) {

@@ -151,6 +151,10 @@ TEST_F(Programs, PullDownBarTravelsWithoutRunningPrograms)
     r = t.run({exe}, "<Left><Enter>");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(t.chained("quit"), strings{});
+    // Right ends the number field of the style-N pull-down too.
+    r = t.run({exe}, "<Right><Right><Right><Enter>");
+    EXPECT_EQ(r.status, 0) << r.screens.substr(r.screens.rfind("\n=== ") + 1, 2000);
+    EXPECT_EQ(t.chained("quit"), strings{});
     // Esc in a pull-down closes it; Enter opens it again and a hot key runs.
     r = t.run({exe}, "<Esc><Enter>O");
     EXPECT_EQ(t.chained("open"), strings{});

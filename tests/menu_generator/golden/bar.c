@@ -806,7 +806,7 @@ int get_Nselection(int seln, int max_entry)
       zerorec(tmpinput, sizeof(tmpinput));
       create_w((w_nrows - 1), 32, 1, 22);
       disp_w(1, 2, NORMAL, "Enter Selection >");
-      input_wx(&n_input, K_ESC, 0);
+      input_wx(&n_input, K_ESC, K_RIGHT, K_LEFT, 0);
       cursor(OFF);
       delete_w();
       switch (ichar)
