@@ -1,6 +1,6 @@
 #include "output_file.h"
 #include "platform/dos_files.h"
-#include "platform/replace_file.h"
+#include "platform/dos_files.h"
 
 namespace menugen {
 

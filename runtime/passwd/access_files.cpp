@@ -1,7 +1,7 @@
 #include "passwd/access_files.h"
 #include "platform/dos_files.h"
 #include "platform/programs.h"
-#include "platform/replace_file.h"
+#include "platform/dos_files.h"
 
 namespace passwd {
 
