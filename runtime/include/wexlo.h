@@ -32,5 +32,8 @@
 #include "wexlo/picklist.h"
 #include "wexlo/filepick.h"
 #include "wexlo/families.h"
+#include "wexlo/criterr.h"
+#include "wexlo/names.h"
+#include "wexlo/viewer.h"
 
 #endif
