@@ -33,5 +33,8 @@
 #include "wexlo/filepick.h"
 #include "wexlo/families.h"
 #include "wexlo/bytes.h"
+#include "wexlo/criterr.h"
+#include "wexlo/names.h"
+#include "wexlo/viewer.h"
 
 #endif
