@@ -136,3 +136,19 @@ TEST_F(Status, AFailureWithoutADescriptorOrAProgramEndsAsAFailure)
 }
 
 }
+
+namespace {
+
+TEST_F(Status, AKeyNotFoundIsShownUnlessQuiet)
+{
+    dir.write("parts.dat", bytes_of({"PEAR"}));
+    int d = open_parts();
+    db_key(d, by_name, DB_EXACT, 0);
+    rec = bytes_of({"FIG"});
+    EXPECT_EQ(db_find(d, buf()), DB_NOT_FOUND);   // quiet, as the designers run
+    db_quiet = 0;
+    shows_box([&] { db_find(d, buf()); });
+    EXPECT_TRUE(screen_shows("│ Key value of target not found in File " + dir / "parts.dat"));
+}
+
+}
