@@ -33,5 +33,6 @@
 #include "wexlo/filepick.h"
 #include "wexlo/families.h"
 #include "wexlo/db.h"
+#include "wexlo/bytes.h"
 
 #endif
