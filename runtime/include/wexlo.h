@@ -32,6 +32,7 @@
 #include "wexlo/picklist.h"
 #include "wexlo/filepick.h"
 #include "wexlo/families.h"
+#include "wexlo/db.h"
 #include "wexlo/bytes.h"
 #include "wexlo/criterr.h"
 #include "wexlo/names.h"
