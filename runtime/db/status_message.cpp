@@ -10,7 +10,8 @@ namespace {
 
 template <typename... Args> std::string format(const char *text, Args... args)
 {
-    int length = std::snprintf(nullptr, 0, text, args...);
+    const int length = std::snprintf(nullptr, 0, text, args...);
+    if (length <= 0) return {};
     std::vector<char> out(static_cast<std::size_t>(length) + 1);
     std::snprintf(out.data(), out.size(), text, args...);
     return std::string(out.data(), static_cast<std::size_t>(length));
