@@ -3,9 +3,13 @@
 // shared code instead of asking which designer it is.
 #pragma once
 
+struct elemrec;
+
 namespace designer {
 
 using command = void (*)();
+// Fills menu item `position` of list 17 from its letter of the menu letters.
+using menu_item_fn = void (*)(elemrec &item, char letter, int position);
 
 struct designer_kind {
     const char *title;            // row 1: "Report Definition Name: "
@@ -18,6 +22,9 @@ struct designer_kind {
     command f3_hook;              // F3 of the element lists; null for none
     int design_help;              // help number of the bar's Design entry
     void (*write_hooks)();        // writes the designer's commands into the menu hooks
+    const char *menu_letters = "";     // one menu item of list 17 per letter
+    menu_item_fn menu_item = nullptr;  // null: the item keeps the common values only
+    bool table_extra_lines = false;    // table elements carry range and total lines
 };
 
 // Defined once in each designer's program.

@@ -24,6 +24,7 @@ void write_hooks()
 
 constexpr designer_kind batch_kind{
     "Batch Definition Name: ", 0, ".upd", 4, "%s.bxt", "$G$", "2", nullptr, 58, write_hooks,
+    "ACDSFLNPK><XO", nullptr, false,
 };
 
 }

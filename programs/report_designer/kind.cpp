@@ -1,5 +1,6 @@
 // The report designer's values and commands.
 #include "designer_kind.h"
+#include "lists/report_menu_item.h"
 #include "startup/common_hooks.h"
 #include "leaving/leaving.h"
 #include "startup/awaiting_definition.h"
@@ -22,6 +23,7 @@ void write_hooks()
 
 constexpr designer_kind report_kind{
     "Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G{DOWN}{DOWN}$", "1", nullptr, 59, write_hooks,
+    "APRKDLX", report_menu_item, true,
 };
 
 }
