@@ -34,6 +34,14 @@ protected:
         DictionaryTest::SetUp();
         reset_lists();
         designer::init_lists();
+        // The element rows are the element panels' to paint; a plain painter
+        // of the short name stands in for them here.
+        for (lst_slot &slot : lst_tab)
+            slot.dsp_lst = [](int row, void *r) {
+                // A null record asks for a blank row.
+                ndispb_w(row, mark_col + 2, 2, 10, r != nullptr ? static_cast<elemrec *>(r)->name.data() : "");
+            };
+        sel_lst(-1);
         designer::def_hdr = defhdr{};
         designer::hdr_mode = 0;
         designer::def_flags = 0;
