@@ -32,5 +32,6 @@
 #include "wexlo/picklist.h"
 #include "wexlo/filepick.h"
 #include "wexlo/families.h"
+#include "wexlo/print.h"
 
 #endif
