@@ -195,3 +195,24 @@ TEST(PrtcapNames, ListsEveryEntryInFileOrder)
     EXPECT_EQ(listed.front(), "P1");
     EXPECT_EQ(listed.back(), "P65");
 }
+
+TEST(PrtcapReader, GarbageNeverBreaksTheReader)
+{
+    // Deterministic noise, with the characters the reader cares about made common.
+    const std::string alphabet = std::string("BEGIN(TEST)END#\\\t \n\r0123457E") + std::string(1, '\0') + "\xff";
+    unsigned seed = 12345;
+    for (int round = 0; round < 300; ++round) {
+        std::string file = round % 2 ? "BEGIN(TEST)\n" : "";
+        for (int i = 0; i < 400; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            file += alphabet[(seed >> 16) % alphabet.size()];
+        }
+        auto r = read(file);
+        for (auto &v : r.caps) {
+            if (v) EXPECT_FALSE(v->empty());   // a present capability always has its bytes
+        }
+        EXPECT_LE(print::entry_names(file, 65).size(), 65u);
+        print::cap_escape(file);
+        print::cap_number(file);
+    }
+}
