@@ -1,6 +1,6 @@
 // The screen designer's values and commands.
 #include "designer_kind.h"
-#include "leaving/leaving.h"
+#include "startup/common_hooks.h"
 #include "startup/awaiting_definition.h"
 #include "startup/menu_templates.h"
 #include "startup/designer_state.h"
@@ -14,21 +14,10 @@ void cmd_screen_painter() { need_definition(); }
 
 void write_hooks()
 {
+    write_common_hooks();
     auto &h = hooks();
-    h.bar[bar_file] = menu_stub;
-    h.bar[bar_maintenance] = cmd_data;
-    h.bar[bar_compute] = cmd_computes;
     h.bar[bar_design] = cmd_screen_painter;
     h.bar[bar_menu_opts] = cmd_menu_opts;
-    h.bar[bar_extras] = cmd_extras;
-    h.bar[bar_generate] = menu_stub;
-    h.file[file_save] = cmd_save;
-    h.file[file_save_as] = cmd_save_as;
-    h.file[file_header] = cmd_header;
-    h.file[file_shell] = cmd_shell;
-    h.file[file_exit] = cmd_exit;
-    h.generate[generate_code] = cmd_generate;
-    h.generate[generate_document] = doc_program;
 }
 
 constexpr designer_kind screen_kind{

@@ -33,5 +33,6 @@
 #include "wexlo/filepick.h"
 #include "wexlo/families.h"
 #include "wexlo/print.h"
+#include "wexlo/bytes.h"
 
 #endif

@@ -209,7 +209,9 @@ TEST(PrtcapReader, GarbageNeverBreaksTheReader)
         }
         auto r = read(file);
         for (auto &v : r.caps) {
-            if (v) EXPECT_FALSE(v->empty());   // a present capability always has its bytes
+            if (v) {
+                EXPECT_FALSE(v->empty());   // a present capability always has its bytes
+            }
         }
         EXPECT_LE(print::entry_names(file, 65).size(), 65u);
         print::cap_escape(file);
