@@ -40,7 +40,10 @@ void show_run(const std::string &run, int state)
     if (state & P_DBL_HIGH) line("dbl-height");
     if (state & P_CONDENSED) line("condense");
     // The underline is placed and sized for 12 points whatever the font size.
-    line(state & P_UNDER ? "12 (" + run + ") undershow" : "(" + run + ") show");
+    // LineChars has no FontInfo to place it by, so box cells are never
+    // underlined: uline would stop the printer's whole job.
+    const bool underline = (state & P_UNDER) && !(state & P_BOX);
+    line(underline ? "12 (" + run + ") undershow" : "(" + run + ") show");
     if (state & P_DBL_WIDE) line("half-width");
     if (state & P_DBL_HIGH) line("half-height");
     if (state & P_CONDENSED) line("expand");

@@ -278,6 +278,14 @@ TEST_F(PostScript, ScaledRunsAreWrappedInTheirScaling)
               "showpage pg restore\n");
 }
 
+TEST_F(PostScript, UnderlinedBoxCellsAreShownWithoutTheUnderline)
+{
+    EXPECT_EQ(pages([] { poke_p(1, 1, P_BOX | P_UNDER, 0xC4); }),
+              "% Beginning of Page\n/pg save def\n18 756 moveto\n"
+              "/LineChars findfont 12 scalefont setfont\n(\\304) show\n"
+              "showpage pg restore\n");
+}
+
 TEST_F(PostScript, FontsFollowTheAttributeBits)
 {
     write_entry("POSTSCRIPT\n");

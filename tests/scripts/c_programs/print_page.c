@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     prt_boxset = 0;
     box_p(5, 1, P_NORMAL, 5, 30);
     box_p(5, 40, P_BOLD, 5, 30);
-    underln_p(7, 1, P_NORMAL, 30);
+    underln_p(7, 1, P_UNDER, 30);
     xdisp_p(11, 1, P_NORMAL, "H");
     xdisp_p(11, 2, P_SUBSCRIPT, "2");
     xdisp_p(11, 3, P_NORMAL, "O");
