@@ -47,6 +47,14 @@ void draw_key_bar(int which, int active)
     push_key(K_ESC);
     bar_menu(b.items, 1, 1);
     end.col = REVVID;
+    // The engine draws its current item whole in the highlight attribute:
+    // at rest that item's hot letter stands out like the others'.
+    if (!active) {
+        const menu_item &first = b.items[0];
+        int pos = 0;
+        hot_key(first.label, &pos);
+        poke_w(first.row, first.col + pos, BOLD, static_cast<unsigned char>(first.label[pos]));
+    }
 }
 
 void show_key_bar(int which)
