@@ -39,8 +39,10 @@ void draw_key_bar(int which, int active)
     open_bar();
     rephoriz_w(1, 1, REVVID, w_ncols, ' ');
     for (const int c : b.separators) poke_w(1, c, REVVID | GRAPHIC, BVERT(0));
-    // The engine draws the labels and returns at the queued Esc; the current
-    // item is drawn like the others unless the bar runs.
+    // The engine draws the labels and returns at the queued Esc (a key queued
+    // before it, the Esc of " Element ", ends the bar the same way and this one
+    // then stands in for it); the current item is drawn like the others unless
+    // the bar runs.
     menu_item &end = b.items[entries(b.items)];
     end.row = NORMAL;
     end.col = static_cast<short>(active ? REVVID : NORMAL);

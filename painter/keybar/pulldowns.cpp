@@ -10,6 +10,7 @@
 #include "text/text_state.h"
 #include "text/toggles.h"
 #include "text/undo.h"
+#include "text/view.h"
 
 namespace {
 
@@ -41,6 +42,16 @@ void block_op()
     if (moves) cnv.wrap = 0;
     paint_calls.block_mode(Op);
     cnv.wrap = wrap;
+}
+
+// The Delete pull-down's commands set the undo point first and repaint in a
+// duplicate of the window, so that the change shows in one step.
+void erase_line()
+{
+    save_undo();
+    if (sel_view_w()) dup_w();
+    erase_eol();
+    show_fields();
 }
 
 void erase_all()
@@ -141,7 +152,7 @@ menu_item del[] = {
     {4, 49, label("Insert row            "), nullptr, hooked<&painter_hooks::insert_row>, 147},
     {5, 49, label("deleTe column         "), nullptr, hooked<&painter_hooks::delete_col>, 147},
     {6, 49, label("iNsert column         "), nullptr, hooked<&painter_hooks::insert_col>, 147},
-    {7, 49, label("erase to end of Line  "), nullptr, in_view<erase_eol>, 147},
+    {7, 49, label("erase to end of Line  "), nullptr, erase_line, 147},
     {8, 49, label("erase to end of Screen"), nullptr, hooked<&painter_hooks::erase_eos>, 147},
     {9, 49, label("erase Entire screen    "), nullptr, erase_all, 147},
     end_of_menu,

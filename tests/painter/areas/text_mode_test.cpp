@@ -58,6 +58,7 @@ TEST_F(TextMode, EditingKeys)
         {"abcd<Home><Right><A-l>", "a"},        // erase to end of Line
         {"abcd<Home><Right><C-l>", "a"},
         {"abcd<Home><F6>L", ""},
+        {"abcd<Home><F6>L<F10>U", "abcd"},        // the Delete pull-down sets the undo point first
         {"abcd<F10>U", ""},                     // undo to the area's selection
         {"abcd<C-u>", ""},
         {"ab<Home><End>c", "abc"},
