@@ -16,6 +16,7 @@ int designer_main()
     name_work_file();
     open_help("kelvar");
     db_quiet = 1;
+    reg_seqdrv(1);
     mouse_init();
     title_screen(kind().title);
     def_flags = 0;

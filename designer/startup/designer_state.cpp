@@ -5,7 +5,6 @@ namespace designer {
 
 char work_name[13];
 std::int16_t def_flags = 0;
-std::int16_t db_quiet = 0;
 int title_col = 2;
 int title_w = 0;
 

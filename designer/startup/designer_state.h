@@ -14,7 +14,6 @@ enum def_flag : std::int16_t {
 
 extern char work_name[13];       // "HHNNSS.tmp"
 extern std::int16_t def_flags;
-extern std::int16_t db_quiet;
 extern int title_col;            // the column behind the title text on row 1
 extern int title_w;              // the title window's handle variable
 

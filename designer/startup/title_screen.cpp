@@ -16,6 +16,7 @@ constexpr const char *build_label = "Rel 2.2 27-Dec-26";
 
 void title_screen(const char *title)
 {
+    init_harderr();
     init_w(24, 80);
     read_env();
     title_w = 0;

@@ -32,5 +32,10 @@
 #include "wexlo/picklist.h"
 #include "wexlo/filepick.h"
 #include "wexlo/families.h"
+#include "wexlo/db.h"
+#include "wexlo/bytes.h"
+#include "wexlo/criterr.h"
+#include "wexlo/names.h"
+#include "wexlo/viewer.h"
 
 #endif

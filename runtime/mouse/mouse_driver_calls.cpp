@@ -1,6 +1,7 @@
 // The mouse driver calls; each is inert when no driver is present.
 #include "wexlo.h"
 #include "mouse/mouse_state.h"
+#include "platform/backend.h"
 #include "platform/mouse_driver.h"
 
 namespace wexlo {
@@ -24,6 +25,9 @@ int mouse_reset_cell = 0;
 
 void mouse_init(void)
 {
+    // The driver is there before the window system starts, as on the PC: a
+    // program may look for it first.
+    if (!platform::started()) platform::start();
     const int r = platform::mouse_driver_reset();
     mouse().present = (r & 0xFF) == 0x21 ? 0 : (r & 0xFF);
 }

@@ -25,6 +25,31 @@ void bios_set_cursor_pos(int row, int col)
     video().cursor_col = col;
 }
 
+void bios_get_cursor_pos(int &row, int &col)
+{
+    row = video().cursor_row;
+    col = video().cursor_col;
+}
+
+std::uint16_t bios_read_cell()
+{
+    const auto &hw = video();
+    if (hw.cursor_row < 0 || hw.cursor_row >= screen_rows || hw.cursor_col < 0 || hw.cursor_col >= screen_cols)
+        return 0;
+    return hw.vram[hw.cursor_row * screen_cols + hw.cursor_col];
+}
+
+void bios_write_cell(std::uint8_t ch, std::uint8_t attr, int count)
+{
+    const auto &hw = video();
+    const int start = hw.cursor_row * screen_cols + hw.cursor_col;
+    for (int i = 0; i < count; ++i) {
+        const int at = start + i;
+        if (at < 0 || at >= screen_rows * screen_cols) return;
+        vram_store(at / screen_cols, at % screen_cols, static_cast<std::uint16_t>(attr << 8 | ch));
+    }
+}
+
 void bios_clear_window(std::uint8_t attr, int top, int left, int bottom, int right)
 {
     if (top < 0) top = 0;

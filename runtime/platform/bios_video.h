@@ -25,6 +25,12 @@ void bios_get_video_mode(int &mode, int &columns, int &page);     // function 0F
 std::uint16_t bios_get_cursor_shape();                             // function 03h
 void bios_set_cursor_shape(std::uint16_t shape);                   // function 01h
 void bios_set_cursor_pos(int row, int col);                        // function 02h
+void bios_get_cursor_pos(int &row, int &col);                      // function 03h
+// Function 08h: the cell at the cursor, attribute << 8 | character.
+std::uint16_t bios_read_cell();
+// Function 09h: count copies of ch in attr from the cursor on, along the rows;
+// the cursor stays where it is.
+void bios_write_cell(std::uint8_t ch, std::uint8_t attr, int count);
 // Function 06h with AL = 0: blank a rectangle (BIOS rows and columns from 0,
 // clipped to the screen).
 void bios_clear_window(std::uint8_t attr, int top, int left, int bottom, int right);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -40,6 +41,9 @@ void make_raw(termios &t)
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
 }
+
+volatile std::sig_atomic_t resized = 1;
+void on_winch(int) { resized = 1; }
 
 void on_signal(int sig)
 {
@@ -96,6 +100,23 @@ unsigned long console_bytes_written() { return bytes_out; }
 
 int console_in_fd() { return in_fd; }
 
+void console_size(int &rows, int &cols)
+{
+    winsize ws{};
+    rows = cols = 0;
+    if (out_fd >= 0 && ::ioctl(out_fd, TIOCGWINSZ, &ws) == 0) {
+        rows = ws.ws_row;
+        cols = ws.ws_col;
+    }
+}
+
+bool console_resized()
+{
+    const bool r = resized != 0;
+    resized = 0;
+    return r;
+}
+
 void install_restore_handlers()
 {
     for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
@@ -105,6 +126,11 @@ void install_restore_handlers()
         sa.sa_flags = SA_RESETHAND;
         sigaction(sig, &sa, nullptr);
     }
+    struct sigaction wa{};
+    wa.sa_handler = on_winch;
+    sigemptyset(&wa.sa_mask);
+    wa.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &wa, nullptr);
 }
 
 }

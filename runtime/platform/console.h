@@ -19,6 +19,10 @@ bool console_is_raw();
 void console_write(const char *data, std::size_t n);
 unsigned long console_bytes_written();
 int console_in_fd();
+// The terminal's rows and columns now (0 when it does not say), and whether it
+// changed size since the last call.
+void console_size(int &rows, int &cols);
+bool console_resized();
 
 // Restores the terminal on SIGTERM, SIGHUP, SIGINT, SIGQUIT and the crash
 // signals, then lets the signal take its course.

@@ -5,7 +5,9 @@
 // only mode: nothing translates line ends here.
 //
 // A call that fails returns -1 (file_status: nothing) and leaves the DOS error
-// number of the failure for dos_error(), as DOS's extended error does.
+// number of the failure for dos_error(), as DOS's extended error does. An error
+// DOS sends to the critical-error handler goes to it first (critical_error.h),
+// which may have the call made again or the program ended.
 #pragma once
 #include "platform/dos_errors.h"
 

@@ -1,6 +1,7 @@
 #include "platform/term_writer.h"
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -103,8 +104,8 @@ void term_writer::set_cursor(std::string &out, const video_hardware &hw)
         out += buf;
         style_ = style;
     }
-    move_to(out, hw.cursor_row < screen_rows ? hw.cursor_row : screen_rows - 1,
-            hw.cursor_col < screen_cols ? hw.cursor_col : screen_cols - 1);
+    const int last_row = std::min(screen_rows, size_.rows) - 1, last_col = std::min(screen_cols, size_.cols) - 1;
+    move_to(out, std::clamp(hw.cursor_row, 0, std::max(last_row, 0)), std::clamp(hw.cursor_col, 0, std::max(last_col, 0)));
     if (visible_ != 1) out += caps_.show_cursor;
     visible_ = 1;
 }
@@ -126,6 +127,7 @@ std::string term_writer::render(const video_hardware &hw)
     for (int r = 0; r < screen_rows; ++r) {
         for (int c = 0; c < screen_cols; ++c) {
             const std::uint16_t w = hw.vram[r * screen_cols + c];
+            if (r >= size_.rows || c >= size_.cols) continue;   // off a smaller terminal
             if (valid_ && shown_[r * screen_cols + c] == w) continue;
             if (!valid_ && w == 0x0720) continue;      // the clear left it so
             if (!hid && visible_ == 1) {
@@ -138,12 +140,19 @@ std::string term_writer::render(const video_hardware &hw)
             append_cp437(out, static_cast<std::uint8_t>(w & 0xFF));
             shown_[r * screen_cols + c] = w;
             // The last column leaves the cursor waiting to wrap: its place is unknown.
-            if (++col_ >= screen_cols) row_ = col_ = -1;
+            if (++col_ >= std::min(screen_cols, size_.cols)) row_ = col_ = -1;
         }
     }
     valid_ = true;
     set_cursor(out, hw);
     return out;
+}
+
+void term_writer::resize(term_size size)
+{
+    if (size.rows == size_.rows && size.cols == size_.cols) return;
+    size_ = size;
+    invalidate();
 }
 
 void term_writer::invalidate()

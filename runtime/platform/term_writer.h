@@ -18,6 +18,12 @@ struct term_caps {
     std::string cursor_style;     // DECSCUSR-like, with %d for the style; empty when none
 };
 
+// The terminal's own size; a smaller one shows what fits of the 80x25 screen.
+struct term_size {
+    int rows = screen_rows;
+    int cols = screen_cols;
+};
+
 class term_writer {
 public:
     explicit term_writer(term_caps caps) : caps_(std::move(caps)) {}
@@ -25,6 +31,9 @@ public:
     std::string render(const video_hardware &hw);
     // The terminal's picture is unknown (start, after a child program).
     void invalidate();
+    // The terminal changed size: only cells inside it are written, and all of
+    // them again.
+    void resize(term_size size);
     const term_caps &caps() const { return caps_; }
 
 private:
@@ -39,6 +48,7 @@ private:
     void set_cursor(std::string &out, const video_hardware &hw);
 
     term_caps caps_;
+    term_size size_;
     std::array<std::uint16_t, screen_rows * screen_cols> shown_{};
     bool valid_ = false;
     sgr_state sgr_{};

@@ -108,6 +108,12 @@ void terminal_present()
 {
     auto &t = term();
     if (!t.writer || !console_is_raw()) return;
+    if (console_resized()) {
+        int rows, cols;
+        console_size(rows, cols);
+        // A terminal that does not tell its size is taken as 80x25.
+        t.writer->resize({rows > 0 ? rows : screen_rows, cols > 0 ? cols : screen_cols});
+    }
     const std::string out = t.writer->render(video());
     console_write(out.data(), out.size());
 }

@@ -151,3 +151,28 @@ TEST(TermWriter, InvalidatedPictureIsRepaintedWhole)
 }
 
 }
+
+namespace {
+
+TEST(TermWriter, SmallerTerminalGetsOnlyTheCellsThatFit)
+{
+    term_writer w(colour16());
+    w.resize({10, 40});
+    auto hw = blank_screen();
+    hw.vram[0] = 0x0741;           // row 1, column 1: fits
+    hw.vram[39] = 0x0742;          // column 40: the last that fits
+    hw.vram[40] = 0x0743;          // column 41: off the terminal
+    hw.vram[12 * 80] = 0x0744;     // row 13: off the terminal
+    const std::string out = w.render(hw);
+    EXPECT_NE(out.find('A'), std::string::npos);
+    EXPECT_NE(out.find('B'), std::string::npos);
+    EXPECT_EQ(out.find('C'), std::string::npos);
+    EXPECT_EQ(out.find('D'), std::string::npos);
+    // Growing back repaints what was hidden.
+    w.resize({25, 80});
+    const std::string again = w.render(hw);
+    EXPECT_NE(again.find('C'), std::string::npos);
+    EXPECT_NE(again.find('D'), std::string::npos);
+}
+
+}

@@ -1,0 +1,7 @@
+#include "gen_state.h"
+
+namespace menugen {
+
+gen_state gen;
+
+}

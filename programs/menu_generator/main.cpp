@@ -1,0 +1,7 @@
+// menu-generator NAME: writes the C source of the menu program NAME.
+#include "gen_driver.h"
+
+int main(int argc, char **argv)
+{
+    menugen::run_generator(argc, argv);
+}
