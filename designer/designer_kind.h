@@ -3,6 +3,7 @@
 // shared code instead of asking which designer it is.
 #pragma once
 
+struct paint_kind;
 struct elemrec;
 
 namespace designer {
@@ -22,6 +23,7 @@ struct designer_kind {
     command f3_hook;              // F3 of the element lists; null for none
     int design_help;              // help number of the bar's Design entry
     void (*write_hooks)();        // writes the designer's commands into the menu hooks
+    const paint_kind *paint = nullptr;   // the painter's bars, pull-downs and status names
     const char *menu_letters = "";     // one menu item of list 17 per letter
     menu_item_fn menu_item = nullptr;  // null: the item keeps the common values only
     bool table_extra_lines = false;    // table elements carry range and total lines

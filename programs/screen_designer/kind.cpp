@@ -1,5 +1,6 @@
 // The screen designer's values and commands.
 #include "designer_kind.h"
+#include "keybar/paint_kind.h"
 #include "startup/common_hooks.h"
 #include "startup/awaiting_definition.h"
 #include "startup/menu_templates.h"
@@ -21,7 +22,7 @@ void write_hooks()
 }
 
 constexpr designer_kind screen_kind{
-    "Screen Definition Name: ", 0, ".scr", 1, "%s.sxt", "$G{DOWN}{DOWN}{DOWN}$", "0", nullptr, 58, write_hooks,
+    "Screen Definition Name: ", 0, ".scr", 1, "%s.sxt", "$G{DOWN}{DOWN}{DOWN}$", "0", nullptr, 58, write_hooks, &screen_paint,
     "ACDSFLNPK><XO", nullptr, false,
 };
 

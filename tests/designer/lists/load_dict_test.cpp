@@ -17,7 +17,7 @@ namespace designer {
 namespace {
 void no_hooks() {}
 constexpr designer_kind test_kind{"Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G{DOWN}{DOWN}$", "1", nullptr,
-                                  59, no_hooks, "APRKDLX", report_menu_item, true};
+                                  59, no_hooks, nullptr, "APRKDLX", report_menu_item, true};
 }
 const designer_kind &kind() { return test_kind; }
 }

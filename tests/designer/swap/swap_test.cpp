@@ -13,7 +13,7 @@ namespace designer {
 namespace {
 void no_hooks() {}
 constexpr designer_kind test_kind{"Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G{DOWN}{DOWN}$", "1", nullptr,
-                                  59, no_hooks, "APRKDLX", nullptr, true};
+                                  59, no_hooks, nullptr, "APRKDLX", nullptr, true};
 }
 const designer_kind &kind() { return test_kind; }
 }
