@@ -2,6 +2,7 @@
 // the header that says where each list starts and how many it holds.
 #include "lists/def_lists.h"
 #include "lists/load_items.h"
+#include "areas/area_rec.h"
 #include "canvas/canvas.h"
 #include "records/elemrec.h"
 #include "wexlo.h"
@@ -28,6 +29,13 @@ void save_items()
     }
     def_hdr.length = cnv.rows;
     def_hdr.width = cnv.width;
+    // The painter's areas, once it has laid them out, hold the sizes last set.
+    if (areas.hdr != nullptr) {
+        def_hdr.group_header = areas.rec[area::group_header].length;
+        def_hdr.group_footer = areas.rec[area::group_footer].length;
+        def_hdr.page_footer = areas.rec[area::page_footer].length;
+        def_hdr.page_header = areas.rec[area::page_header].length;
+    }
     write_def_hdr();
     sel_lst(0);
 }

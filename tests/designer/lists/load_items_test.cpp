@@ -1,6 +1,8 @@
 // Saving every list and merging the stored records back into the lists that
 // a reopened definition generates.
 #include "designer/lists/lists_fixture.h"
+#include "areas/area_rec.h"
+#include "canvas/canvas.h"
 #include "lists/load_dict.h"
 #include "lists/load_items.h"
 #include "records/lst_no.h"
@@ -88,6 +90,28 @@ TEST_F(SaveAndMerge, EveryListIsWrittenInOrderAfterTheHeader)
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(&file[3 * 480 + 56])), "second B");
     // The menu items start at record 13 with "Align".
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(&file[13 * 480 + 11])), "Align");
+}
+
+TEST_F(SaveAndMerge, TheHeaderTakesTheCanvasAndAreaSizes)
+{
+    save_first();
+    cnv.rows = 70;
+    cnv.width = 132;
+    areas.hdr = &def_hdr;
+    areas.rec[area::page_header].length = 5;
+    areas.rec[area::page_footer].length = 3;
+    areas.rec[area::group_header].length = 2;
+    areas.rec[area::group_footer].length = 1;
+    save_items();
+    areas = area_state{};
+    const bytes file = read(dir_.path / "sales.rpt");
+    auto i16 = [&](std::size_t at) { return static_cast<std::int16_t>(file[at] | file[at + 1] << 8); };
+    EXPECT_EQ(i16(302), 70);
+    EXPECT_EQ(i16(304), 132);
+    EXPECT_EQ(i16(294), 5);
+    EXPECT_EQ(i16(296), 3);
+    EXPECT_EQ(i16(298), 2);
+    EXPECT_EQ(i16(300), 1);
 }
 
 TEST_F(SaveAndMerge, StoredRecordsLandOnTheirElementsAndOccurrences)
