@@ -27,6 +27,7 @@ struct designer_kind {
     const char *menu_letters = "";     // one menu item of list 17 per letter
     menu_item_fn menu_item = nullptr;  // null: the item keeps the common values only
     bool table_extra_lines = false;    // table elements carry range and total lines
+    void (*elem_row)(int row, void *record) = nullptr;   // the element lists' row painter
 };
 
 // Defined once in each designer's program.

@@ -7,11 +7,12 @@ namespace designer {
 
 void set_lst_hooks(int, int first, int rows, int col)
 {
-    // The element rows, the process panel and the process menus of each list
-    // kind are written here as their commands are built.
+    // The process panel and the process menus of each list kind join these as
+    // their commands are built.
     first_row = first;
     lstrow_n = rows;
     mark_col = col;
+    if (kind().elem_row != nullptr) dsp_lst = kind().elem_row;
 }
 
 void init_lists()
