@@ -1,5 +1,6 @@
 // The report designer's values and commands.
 #include "designer_kind.h"
+#include "definition/def_kind.h"
 #include "startup/common_hooks.h"
 #include "leaving/leaving.h"
 #include "startup/awaiting_definition.h"
@@ -27,5 +28,11 @@ constexpr designer_kind report_kind{
 }
 
 const designer_kind &kind() { return report_kind; }
+
+const def_kind &def_kind_tab()
+{
+    static constexpr def_kind tab{"*.rpt", ".rpt", 2, "Report Program", "Report Name .. : ", {".rxt", 2, true}};
+    return tab;
+}
 
 }

@@ -72,9 +72,12 @@ TEST_F(Designers, FilePullDownIsOpenAtStart)
 {
     const program_run r = run(designers[0], "");
     const auto &s = r.last();
-    EXPECT_NE(s.row(4).find("Save"), std::string::npos) << s.row(4);
-    EXPECT_NE(s.row(10).find("sheLl"), std::string::npos) << s.row(10);
-    EXPECT_NE(s.row(11).find("eXit"), std::string::npos) << s.row(11);
+    // Import stays out until the designers import old definitions.
+    const std::vector<std::pair<int, std::string>> rows = {
+        {4, "Open ...    "}, {5, "New ...     "}, {6, "Save        "}, {7, "save As ... "}, {8, "            "},
+        {9, "Copy ...    "}, {10, "Rename ...  "}, {11, "Delete ...  "}, {12, "            "},
+        {13, "Header ...  "}, {14, "            "}, {15, "sheLl       "}, {16, "eXit        "}};
+    for (const auto &[row, text] : rows) EXPECT_EQ(s.text(row, 2, 12), text) << row;
 }
 
 TEST_F(Designers, CommandsThatNeedADefinitionSaySoWhenNoneIsLoaded)
