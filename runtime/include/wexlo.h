@@ -33,6 +33,7 @@
 #include "wexlo/filepick.h"
 #include "wexlo/families.h"
 #include "wexlo/db.h"
+#include "wexlo/print.h"
 #include "wexlo/bytes.h"
 #include "wexlo/criterr.h"
 #include "wexlo/names.h"
