@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,61 @@ TEST_F(Designers, GenerateWithoutADefinitionDoesNotStartTheCodeGenerator)
 {
     const program_run r = run(designers[0], "<Esc>g");
     EXPECT_FALSE(standin::received(dir_.path, "trel").has_value());
+}
+
+// A definition file as another version or another screen wrote it.
+std::string stored_header(int version, int rows, int cols)
+{
+    std::string b(480, '\0');
+    auto put = [&b](std::size_t at, int v) {
+        b[at] = static_cast<char>(v & 0xff);
+        b[at + 1] = static_cast<char>((v >> 8) & 0xff);
+    };
+    put(0, version);
+    put(302, 66);
+    put(304, 80);
+    put(316, rows);
+    put(318, cols);
+    return b;
+}
+
+bool shown(const program_run &r, const std::string &text)
+{
+    for (const auto &s : r.screens)
+        for (const auto &row : s.rows)
+            if (row.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(Designers, OpenRefusesADefinitionOfAnotherVersionOrScreen)
+{
+    struct refusal { const char *file; std::string bytes; const char *message; };
+    const refusal cases[] = {
+        {"old.rpt", stored_header(19, 24, 80), "File is Not in v 2.2 Format, please convert"},
+        {"wide.rpt", stored_header(20, 24, 132), "Program was created 24 by 132.  Current settings 24 by 80"},
+    };
+    for (const auto &c : cases) {
+        standin::temp_dir dir;
+        standin::write_program(dir.path, "tavik");
+        std::filesystem::create_directory(dir.path / "reports");
+        std::ofstream(dir.path / "reports" / c.file, std::ios::binary) << c.bytes;
+        const program_run r = run_program(built_program("report-designer"), dir.path, "o<Enter><Enter>");
+        EXPECT_EQ(r.status, 99) << c.file << r.stderr_text;
+        EXPECT_TRUE(shown(r, c.message)) << c.file;
+        // Nothing was loaded: the bar's commands still ask for a definition.
+        const program_run m = run_program(built_program("report-designer"), dir.path, "o<Enter><Enter><Esc>m");
+        EXPECT_TRUE(shown(m, "No Current Program Definition")) << c.file;
+    }
+}
+
+TEST_F(Designers, OpenEscapedInThePickerLoadsNothing)
+{
+    std::filesystem::create_directory(dir_.path / "reports");
+    std::ofstream(dir_.path / "reports" / "stock.rpt", std::ios::binary) << stored_header(20, 24, 80);
+    const program_run r = run(designers[0], "o<Esc><Esc>m");
+    EXPECT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "STOCK"));
+    EXPECT_TRUE(shown(r, "No Current Program Definition"));
 }
 
 }
