@@ -3,6 +3,8 @@
 // shared code instead of asking which designer it is.
 #pragma once
 
+struct paint_kind;
+
 namespace designer {
 
 using command = void (*)();
@@ -18,6 +20,7 @@ struct designer_kind {
     command f3_hook;              // F3 of the element lists; null for none
     int design_help;              // help number of the bar's Design entry
     void (*write_hooks)();        // writes the designer's commands into the menu hooks
+    const paint_kind *paint = nullptr;   // the painter's bars, pull-downs and status names
 };
 
 // Defined once in each designer's program.

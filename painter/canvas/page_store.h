@@ -19,7 +19,9 @@ extern page_store pstore;
 // What the page store calls in the parts built on it; any may be left null.
 struct page_hooks {
     void (*draw_elems)() = nullptr;            // element images over the painter window
+    void (*erase_elems)() = nullptr;           // the element images taken off it again
     void (*save_elem_positions)() = nullptr;   // the element positions of an undo point
+    void (*swap_elem_positions)() = nullptr;   // exchanged with the saved ones (undo)
     void (*fill_page)() = nullptr;             // an import's layout page, in place of blanks
     void (*open_failed)() = nullptr;           // File eXit, once the work file failed to open
 };

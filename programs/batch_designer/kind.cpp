@@ -1,6 +1,7 @@
 // The batch designer's values and commands.
 #include "designer_kind.h"
 #include "definition/def_kind.h"
+#include "keybar/paint_kind.h"
 #include "startup/common_hooks.h"
 #include "startup/awaiting_definition.h"
 #include "startup/menu_templates.h"
@@ -24,7 +25,7 @@ void write_hooks()
 }
 
 constexpr designer_kind batch_kind{
-    "Batch Definition Name: ", 0, ".upd", 4, "%s.bxt", "$G$", "2", nullptr, 58, write_hooks,
+    "Batch Definition Name: ", 0, ".upd", 4, "%s.bxt", "$G$", "2", nullptr, 58, write_hooks, &batch_paint,
 };
 
 }

@@ -1,6 +1,7 @@
 // The report designer's values and commands.
 #include "designer_kind.h"
 #include "definition/def_kind.h"
+#include "keybar/paint_kind.h"
 #include "startup/common_hooks.h"
 #include "leaving/leaving.h"
 #include "startup/awaiting_definition.h"
@@ -22,7 +23,7 @@ void write_hooks()
 }
 
 constexpr designer_kind report_kind{
-    "Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G{DOWN}{DOWN}$", "1", nullptr, 59, write_hooks,
+    "Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G{DOWN}{DOWN}$", "1", nullptr, 59, write_hooks, &report_paint,
 };
 
 }

@@ -1,6 +1,7 @@
 // The screen designer's values and commands.
 #include "designer_kind.h"
 #include "definition/def_kind.h"
+#include "keybar/paint_kind.h"
 #include "startup/common_hooks.h"
 #include "startup/awaiting_definition.h"
 #include "startup/menu_templates.h"
@@ -22,7 +23,7 @@ void write_hooks()
 }
 
 constexpr designer_kind screen_kind{
-    "Screen Definition Name: ", 0, ".scr", 1, "%s.sxt", "$G{DOWN}{DOWN}{DOWN}$", "0", nullptr, 58, write_hooks,
+    "Screen Definition Name: ", 0, ".scr", 1, "%s.sxt", "$G{DOWN}{DOWN}{DOWN}$", "0", nullptr, 58, write_hooks, &screen_paint,
 };
 
 }

@@ -1,0 +1,22 @@
+// The text core's globals and the view's window.
+#include "text/text_state.h"
+#include "canvas/canvas.h"
+#include "status/status_line.h"
+#include "wexlo.h"
+
+std::int16_t elem_display = 1;
+std::int16_t mono_colour = 0;
+std::int16_t last_char = 0;
+std::int16_t tab_step = 8;
+std::int16_t row_step = 1;
+std::int16_t no_advance = 0;
+
+int *view_w = &cnv.win;
+
+bool sel_view_w() { return view_w != nullptr && sel_w(view_w) != 0; }
+
+void place_cursor()
+{
+    if (sel_view_w()) cursor_w(cnv.cur_row, cnv.cur_col);
+    show_pos(cnv.cur_row, cnv.cur_col);
+}
