@@ -18,8 +18,6 @@
 
 namespace designer {
 
-void reset_menu_letters();
-int header_dialog(int first);
 extern bool keep_layout_on_create;
 
 namespace {

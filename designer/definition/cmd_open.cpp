@@ -17,7 +17,6 @@
 
 namespace designer {
 
-void reset_menu_letters();
 
 namespace {
 

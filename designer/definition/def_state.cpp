@@ -1,8 +1,5 @@
 #include "definition/def_state.h"
-#include "definition/def_kind.h"
 #include "layout/layout_names.h"
-#include "leaving/leaving.h"
-#include "startup/designer_state.h"
 
 namespace designer {
 
@@ -15,17 +12,5 @@ std::string &def_name()
 }
 
 std::string plain_name(std::string_view name) { return ::base_name(name); }
-
-layout_def &def_layout()
-{
-    // One record for the program's life: it keeps what the page work file holds.
-    static layout_def ld;
-    ld.kind = &def_kind_tab().layout;
-    ld.hdr = &def_hdr;
-    ld.def_name = def_name();
-    ld.work_name = work_name;
-    ld.quit_to_front = quit_to_front;
-    return ld;
-}
 
 }

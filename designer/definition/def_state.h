@@ -1,7 +1,7 @@
 // The loaded definition: its name, the files it keeps open beside the
 // definition file and the table file, and the layout record.
 #pragma once
-#include "definition/dict_pending.h"
+#include "definition/def_lists_side.h"
 #include "layout/layout_def.h"
 
 #include <string>

@@ -28,6 +28,12 @@ int new_def_file(const char *name, int *handle);
 // can). A version of 0 becomes 20, and created sizes of 0 the screen's.
 std::string hdr_refusal(defhdr &h, int rows, int cols);
 
+// The header dialog from field `first` (0 the name, 3 after name, table and
+// text file); show_header redraws every label and value.
+int header_dialog(int first);
+void show_header();
+const char *screen_type_name(int type);
+
 // The definition's name on the title row.
 void show_def_name();
 // The directory of the definitions, for the pickers and dialogs.

@@ -4,11 +4,7 @@
 
 namespace designer {
 
-void cmd_data() { need_definition(); }
-void cmd_computes() { need_definition(); }
 void cmd_global_conds() { need_definition(); }
-void cmd_menu_opts() { need_definition(); }
-void cmd_extras() { need_definition(); }
 void cmd_header() { need_definition(); }
 // The document asks the state word, not the element list.
 void doc_program()
