@@ -185,4 +185,73 @@ TEST_F(Designers, OpenEscapedInThePickerLoadsNothing)
     EXPECT_TRUE(shown(r, "No Current Program Definition"));
 }
 
+// A table "stock" of two elements and its dictionary in the records directory.
+void write_stock_table(const std::filesystem::path &dir)
+{
+    std::filesystem::create_directories(dir / "records");
+    std::filesystem::create_directories(dir / "reports");
+    std::string t(78 * 3, '\0');
+    auto put = [](std::string &b, std::size_t at, long v, int n) {
+        for (int k = 0; k < n; ++k) b[at + k] = static_cast<char>((v >> 8 * k) & 0xff);
+    };
+    t.replace(0, 5, "stock");
+    put(t, 60, 2, 2);
+    std::string e;
+    const std::pair<long, std::string> elements[] = {{1, "QTY"}, {2, "PRICE"}};
+    for (int i = 1; i <= 2; ++i) {
+        const auto &[id, name] = elements[i - 1];
+        put(t, 78 * i, id, 4);
+        put(t, 78 * i + 22, 1, 2);
+        t.replace(78 * i + 24, name.size(), name);
+        t[78 * i + 55] = 'N';
+        t[78 * i + 57] = '0';
+        std::string r(138, '\0');
+        r.replace(0, name.size(), name);
+        r[42] = 'N';
+        r.replace(47, 3, "999");
+        put(r, 132, id, 4);
+        e += r;
+    }
+    std::ofstream(dir / "records" / "stock.tbl", std::ios::binary) << t;
+    std::ofstream(dir / "records" / "stock.elt", std::ios::binary) << e;
+}
+
+// File New asks the name and the table, File Save writes the definition, and
+// File Open in the next run loads it and shows its name on the title row.
+TEST_F(Designers, ANewDefinitionIsSavedAndOpensAgain)
+{
+    write_stock_table(dir_.path);
+    const program_run made = run(designers[0], "nsales<Enter>y<Enter>fs");
+    ASSERT_EQ(made.status, 99) << made.stderr_text;
+    EXPECT_TRUE(shown(made, "Report Program sales not found"));
+    EXPECT_EQ(made.last().text(1, 26, 8), "sales   ");
+
+    std::ifstream in(dir_.path / "reports" / "sales.rpt", std::ios::binary);
+    const std::string f((std::istreambuf_iterator<char>(in)), {});
+    // The header, then the two elements, seven menu items, five conditions and three extras.
+    ASSERT_EQ(f.size(), 18u * 480);
+    EXPECT_EQ(f.substr(0, 2), std::string("\x14\0", 2));
+    EXPECT_EQ(f.substr(215, 6), std::string("stock\0", 6));
+    EXPECT_EQ(f.substr(226, 6), std::string("sales\0", 6));
+    EXPECT_EQ(f.substr(4, 2), std::string("\x02\0", 2));      // list 0: two records
+    EXPECT_EQ(f.substr(480 + 11, 4), std::string("QTY\0", 4));
+    EXPECT_TRUE(std::filesystem::exists(dir_.path / "reports" / "sales.rxt"));
+
+    const program_run opened = run(designers[0], "o<Enter>");
+    ASSERT_EQ(opened.status, 99) << opened.stderr_text;
+    EXPECT_EQ(opened.last().text(1, 26, 8), "sales   ");
+    EXPECT_FALSE(shown(opened, "No Current Program Definition"));
+}
+
+TEST_F(Designers, OpeningADefinitionWhoseTableIsGoneLeavesForTheFrontEnd)
+{
+    write_stock_table(dir_.path);
+    ASSERT_EQ(run(designers[0], "nsales<Enter>y<Enter>fs").status, 99);
+    std::filesystem::remove(dir_.path / "records" / "stock.tbl");
+    const program_run r = run(designers[0], "o<Enter><Enter>");
+    EXPECT_TRUE(shown(r, "Table stock Could Not be Opened"));
+    EXPECT_EQ(r.status, 0) << r.stderr_text;
+    EXPECT_EQ(standin::received(dir_.path, "tavik"), std::vector<std::string>{"$G{DOWN}{DOWN}$"});
+}
+
 }
