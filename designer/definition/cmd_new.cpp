@@ -18,7 +18,6 @@
 
 namespace designer {
 
-extern bool keep_layout_on_create;
 
 namespace {
 

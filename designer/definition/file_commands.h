@@ -28,6 +28,10 @@ int new_def_file(const char *name, int *handle);
 // can). A version of 0 becomes 20, and created sizes of 0 the screen's.
 std::string hdr_refusal(defhdr &h, int rows, int cols);
 
+// Set while save As asks the new name: the layout in the page work file is
+// kept for the new definition instead of being loaded afresh.
+extern bool keep_layout_on_create;
+
 // The header dialog from field `first` (0 the name, 3 after name, table and
 // text file); show_header redraws every label and value.
 int header_dialog(int first);
