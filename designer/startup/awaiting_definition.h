@@ -10,8 +10,6 @@ void cmd_computes();
 void cmd_global_conds();
 void cmd_menu_opts();
 void cmd_extras();
-void cmd_save();
-void cmd_save_as();
 void cmd_header();
 void doc_program();
 

@@ -1,6 +1,7 @@
 // The report designer's values and commands.
 #include "designer_kind.h"
 #include "lists/elem_row.h"
+#include "definition/def_kind.h"
 #include "lists/report_menu_item.h"
 #include "keybar/paint_kind.h"
 #include "startup/common_hooks.h"
@@ -31,5 +32,11 @@ constexpr designer_kind report_kind{
 }
 
 const designer_kind &kind() { return report_kind; }
+
+const def_kind &def_kind_tab()
+{
+    static constexpr def_kind tab{"*.rpt", ".rpt", 2, "Report Program", "Report Name .. : ", {".rxt", 2, true}};
+    return tab;
+}
 
 }

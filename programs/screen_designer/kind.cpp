@@ -1,5 +1,6 @@
 // The screen designer's values and commands.
 #include "designer_kind.h"
+#include "definition/def_kind.h"
 #include "keybar/paint_kind.h"
 #include "startup/common_hooks.h"
 #include "startup/awaiting_definition.h"
@@ -29,5 +30,11 @@ constexpr designer_kind screen_kind{
 }
 
 const designer_kind &kind() { return screen_kind; }
+
+const def_kind &def_kind_tab()
+{
+    static constexpr def_kind tab{"*.scr", ".scr", 1, "Screen Program", "Screen Name .. : ", {".sxt", 1, false}};
+    return tab;
+}
 
 }

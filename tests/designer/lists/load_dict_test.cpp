@@ -2,6 +2,7 @@
 // fixed tables.
 #include "designer/lists/lists_fixture.h"
 #include "designer_kind.h"
+#include "definition/def_kind.h"
 #include "lists/load_dict.h"
 #include "lists/report_menu_item.h"
 #include "records/lst_no.h"
@@ -20,6 +21,11 @@ constexpr designer_kind test_kind{"Report Definition Name: ", 66, ".rpt", 2, "%s
                                   59, no_hooks, nullptr, "APRKDLX", report_menu_item, true};
 }
 const designer_kind &kind() { return test_kind; }
+const def_kind &def_kind_tab()
+{
+    static constexpr def_kind tab{"*.rpt", ".rpt", 2, "Report Program", "Report Name .. : ", {".rxt", 2, true}};
+    return tab;
+}
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // test that turns swapping on, and the way out when even that is not enough.
 #include "designer/lists/lists_fixture.h"
 #include "designer_kind.h"
+#include "definition/def_kind.h"
 #include "platform/headless.h"
 #include "platform/memory_budget.h"
 #include "runtime/chain/standin.h"
@@ -16,6 +17,11 @@ constexpr designer_kind test_kind{"Report Definition Name: ", 66, ".rpt", 2, "%s
                                   59, no_hooks, nullptr, "APRKDLX", nullptr, true};
 }
 const designer_kind &kind() { return test_kind; }
+const def_kind &def_kind_tab()
+{
+    static constexpr def_kind tab{"*.rpt", ".rpt", 2, "Report Program", "Report Name .. : ", {".rxt", 2, true}};
+    return tab;
+}
 }
 
 namespace {
