@@ -5,11 +5,7 @@
 
 namespace designer {
 
-void cmd_data() { need_definition(); }
-void cmd_computes() { need_definition(); }
 void cmd_global_conds() { need_definition(); }
-void cmd_menu_opts() { need_definition(); }
-void cmd_extras() { need_definition(); }
 void cmd_save() { save_def(); }
 void cmd_save_as() { need_definition(); }
 void cmd_header() { need_definition(); }

@@ -1,5 +1,6 @@
 #include "startup/init_lists.h"
 #include "designer_kind.h"
+#include "swap/swap_lists.h"
 #include "wexlo.h"
 
 namespace designer {
@@ -15,6 +16,7 @@ void set_lst_hooks(int, int first, int rows, int col)
 
 void init_lists()
 {
+    install_swap_fns();
     for (int n = 0; n < LST_COUNT; ++n) {
         set_lst_hooks(n, 6, w_nrows - 4, 4);
         new_lst(n);

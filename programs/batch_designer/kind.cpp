@@ -25,6 +25,7 @@ void write_hooks()
 
 constexpr designer_kind batch_kind{
     "Batch Definition Name: ", 0, ".upd", 4, "%s.bxt", "$G$", "2", nullptr, 58, write_hooks, &batch_paint,
+    "ACDSFLNPK><XO", nullptr, false,
 };
 
 }

@@ -1,5 +1,6 @@
 // The report designer's values and commands.
 #include "designer_kind.h"
+#include "lists/report_menu_item.h"
 #include "keybar/paint_kind.h"
 #include "startup/common_hooks.h"
 #include "leaving/leaving.h"
@@ -23,6 +24,7 @@ void write_hooks()
 
 constexpr designer_kind report_kind{
     "Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G{DOWN}{DOWN}$", "1", nullptr, 59, write_hooks, &report_paint,
+    "APRKDLX", report_menu_item, true,
 };
 
 }

@@ -23,6 +23,7 @@ void write_hooks()
 
 constexpr designer_kind screen_kind{
     "Screen Definition Name: ", 0, ".scr", 1, "%s.sxt", "$G{DOWN}{DOWN}{DOWN}$", "0", nullptr, 58, write_hooks, &screen_paint,
+    "ACDSFLNPK><XO", nullptr, false,
 };
 
 }
