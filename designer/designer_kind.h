@@ -4,10 +4,13 @@
 #pragma once
 
 struct paint_kind;
+struct elemrec;
 
 namespace designer {
 
 using command = void (*)();
+// Fills menu item `position` of list 17 from its letter of the menu letters.
+using menu_item_fn = void (*)(elemrec &item, char letter, int position);
 
 struct designer_kind {
     const char *title;            // row 1: "Report Definition Name: "
@@ -21,6 +24,10 @@ struct designer_kind {
     int design_help;              // help number of the bar's Design entry
     void (*write_hooks)();        // writes the designer's commands into the menu hooks
     const paint_kind *paint = nullptr;   // the painter's bars, pull-downs and status names
+    const char *menu_letters = "";     // one menu item of list 17 per letter
+    menu_item_fn menu_item = nullptr;  // null: the item keeps the common values only
+    bool table_extra_lines = false;    // table elements carry range and total lines
+    void (*elem_row)(int row, void *record) = nullptr;   // the element lists' row painter
 };
 
 // Defined once in each designer's program.

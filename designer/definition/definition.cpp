@@ -1,36 +1,66 @@
 #include "definition/definition.h"
+#include "canvas/canvas.h"
+#include "canvas/page_store.h"
+#include "layout/layout_text.h"
 #include "startup/designer_state.h"
+#include "startup/init_lists.h"
 #include "wexlo.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace designer {
 
-std::string &def_name()
+namespace {
+
+bool loaded() { return (def_flags & def_loaded) != 0 || definition_loaded(); }
+
+}
+
+void close_def_files()
 {
-    static std::string name;
-    return name;
+    if (!loaded()) return;
+    elt_db = close_elt(elt_db);
+    def_fd = close_def_file(def_fd);
+    tbl_fd = close_tbl(tbl_fd);
+    if (co_fd >= 0) closef(co_fd);
+    co_fd = -1;
+    close_work();
+}
+
+void reopen_def_files()
+{
+    const std::string table(def_hdr.table.data(), strnlen(def_hdr.table.data(), def_hdr.table.size()));
+    open_tbl(table.c_str(), &tbl_fd);
+    if (tbl_fd >= 0) elt_db = open_elt(read_tbl_head(tbl_fd).dict_name.c_str());
+    if (def_fd < 0) open_def_file(def_name().c_str(), &def_fd);
 }
 
 void release_def()
 {
-    const int was = cur_lst;
-    for (int n = 0; n < LST_COUNT; ++n)
-        if (sel_lst(n) >= 0) free_lst(std::free);
-    if (was >= 0) sel_lst(was);
-    closeall();
+    close_def_files();
+    for (int n = 0; n < LST_COUNT; ++n) {
+        if (sel_lst(n) < 0) continue;
+        free_lst(std::free);
+        set_lst_hooks(n, 6, w_nrows - 4, 4);
+        new_lst(n);
+    }
+    sel_lst(-1);
     def_flags = static_cast<std::int16_t>(def_flags & ~(def_loaded | def_new | def_modified));
 }
 
 void del_def_set()
 {
-    release_def();
-    def_name().clear();
+    close_def_files();
+    del_def_set(def_name().c_str());
 }
 
 bool save_def()
 {
     if (!need_definition()) return false;
+    layout_def &ld = def_layout();
+    save_canvas(ld);
+    save_items();
     def_flags = static_cast<std::int16_t>(def_flags & ~def_modified);
     return true;
 }

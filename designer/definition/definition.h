@@ -1,13 +1,23 @@
-// The loaded definition as the leaving commands need it: its name, releasing
-// it, and deleting the files of a new one that is abandoned.
+// The loaded definition's files: closing and reopening them around the
+// commands that work on the files, releasing the definition, and saving it.
 #pragma once
-#include <string>
+#include "definition/def_file.h"
+#include "definition/def_state.h"
 
 namespace designer {
 
-std::string &def_name();          // the definition's name; empty when none
-void release_def();               // frees the element lists and closes the files; safe twice
-void del_def_set();               // a new definition abandoned unsaved: its files go
-bool save_def();                  // File Save; false when nothing was saved
+// Closes the definition's files, empties the 20 lists (each set up again with
+// its own hooks); safe twice.
+void release_def();
+// With a definition loaded: the element dictionary, the definition file, the
+// table file, the computes file and the page work file are closed.
+void close_def_files();
+// The element dictionary, the definition file (when closed), the table file
+// and the computes file opened again.
+void reopen_def_files();
+// A new definition abandoned unsaved: its files are closed and deleted.
+void del_def_set();
+// File Save: false when no definition is loaded (after the message).
+bool save_def();
 
 }

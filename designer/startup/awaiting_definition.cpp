@@ -1,17 +1,10 @@
 #include "startup/awaiting_definition.h"
-#include "definition/definition.h"
 #include "startup/designer_state.h"
 #include "wexlo.h"
 
 namespace designer {
 
-void cmd_data() { need_definition(); }
-void cmd_computes() { need_definition(); }
 void cmd_global_conds() { need_definition(); }
-void cmd_menu_opts() { need_definition(); }
-void cmd_extras() { need_definition(); }
-void cmd_save() { save_def(); }
-void cmd_save_as() { need_definition(); }
 void cmd_header() { need_definition(); }
 // The document asks the state word, not the element list.
 void doc_program()

@@ -1,4 +1,5 @@
 #include "startup/common_hooks.h"
+#include "definition/file_commands.h"
 #include "leaving/leaving.h"
 #include "startup/awaiting_definition.h"
 #include "startup/menu_templates.h"
@@ -13,8 +14,13 @@ void write_common_hooks()
     h.bar[bar_compute] = cmd_computes;
     h.bar[bar_extras] = cmd_extras;
     h.bar[bar_generate] = menu_stub;
+    h.file[file_open] = cmd_open;
+    h.file[file_new] = cmd_new;
     h.file[file_save] = cmd_save;
     h.file[file_save_as] = cmd_save_as;
+    h.file[file_copy] = cmd_copy;
+    h.file[file_rename] = cmd_rename;
+    h.file[file_delete] = cmd_delete;
     h.file[file_header] = cmd_header;
     h.file[file_shell] = cmd_shell;
     h.file[file_exit] = cmd_exit;

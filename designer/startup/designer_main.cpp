@@ -3,6 +3,7 @@
 #include "startup/designer_state.h"
 #include "canvas/canvas.h"
 #include "canvas/planes.h"
+#include "boxes/drawing_hooks.h"
 #include "startup/init_lists.h"
 #include "startup/menu_templates.h"
 #include "startup/title_screen.h"
@@ -25,6 +26,7 @@ int designer_main()
     cnv.rows = cnv.view_rows = static_cast<std::int16_t>(rows);
     cnv.width = cnv.view_cols = static_cast<std::int16_t>(w_ncols);
     cnv.plane_size = static_cast<std::uint16_t>(rows * w_ncols);
+    install_drawing_hooks();   // the painter's line, box, picker and painting modes
     init_lists();
     if (sel_lst(0) < 0) fatal("FATAL ERROR : Cannot Access List");
     hooks() = {};

@@ -1,5 +1,6 @@
 // The batch designer's values and commands.
 #include "designer_kind.h"
+#include "definition/def_kind.h"
 #include "keybar/paint_kind.h"
 #include "startup/common_hooks.h"
 #include "startup/awaiting_definition.h"
@@ -25,10 +26,17 @@ void write_hooks()
 
 constexpr designer_kind batch_kind{
     "Batch Definition Name: ", 0, ".upd", 4, "%s.bxt", "$G$", "2", nullptr, 58, write_hooks, &batch_paint,
+    "ACDSFLNPK><XO", nullptr, false,
 };
 
 }
 
 const designer_kind &kind() { return batch_kind; }
+
+const def_kind &def_kind_tab()
+{
+    static constexpr def_kind tab{"*.upd", ".upd", 4, "Batch Program", "Batch Name ... : ", {".bxt", 4, false}};
+    return tab;
+}
 
 }

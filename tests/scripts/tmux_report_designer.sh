@@ -39,7 +39,7 @@ wait_for "Report Definition Name:"
 row 1 | grep -q '^ Report Definition Name: .*TAVIK  2\.2' || { echo "title row"; pane; exit 1; }
 row 2 | grep -qF ' File   Maintenance   Compute   Design   conditionS   meNu   eXtras   Generate' || { echo "bar"; pane; exit 1; }
 wait_for "sheLl"
-row 4 | grep -qF '│Save        │' || { echo "File pull-down"; pane; exit 1; }
+row 6 | grep -qF '│Save        │' || { echo "File pull-down"; pane; exit 1; }
 row 24 | grep -qF 'F1 Help' || { echo "key line"; pane; exit 1; }
 
 tmux -L "$sock" send-keys -t 0 x

@@ -1,6 +1,7 @@
 // The save question and the request bits of eXit and Generate, in process on
 // the headless screen.
 #include "designer_kind.h"
+#include "definition/def_kind.h"
 #include "leaving/leaving.h"
 #include "platform/clock.h"
 #include "platform/dos_files.h"
@@ -17,6 +18,11 @@ void no_hooks() {}
 constexpr designer_kind test_kind{"Test Definition Name: ", 0, ".tst", 2, "%s.txt", "$T$", "9", nullptr, 59, no_hooks};
 }
 const designer_kind &kind() { return test_kind; }
+const def_kind &def_kind_tab()
+{
+    static constexpr def_kind tab{"*.tst", ".tst", 2, "Test Program", "Test Name .... : ", {".txt", 2, true}};
+    return tab;
+}
 }
 
 namespace {

@@ -1,0 +1,47 @@
+// File Copy, Rename and Delete: every file of the chosen base names in the
+// definition directory goes with them.
+#include "definition/file_commands.h"
+#include "definition/def_kind.h"
+#include "definition/definition.h"
+#include "leaving/leaving.h"
+#include "startup/designer_state.h"
+#include "wexlo.h"
+
+namespace designer {
+
+namespace {
+
+bool loaded() { return (def_flags & def_loaded) != 0 || definition_loaded(); }
+void clear_loaded() { def_flags = static_cast<std::int16_t>(def_flags & ~def_loaded); }
+
+}
+
+void cmd_copy()
+{
+    ask_save();
+    const bool was_loaded = loaded();
+    if (was_loaded) close_def_files();
+    copy_files(5, 10, def_dir().c_str(), def_kind_tab().pattern, 99);
+    if (was_loaded) reopen_def_files();
+    cursor(OFF);
+}
+
+void cmd_rename()
+{
+    ask_save();
+    if (loaded()) release_def();
+    move_files(5, 12, def_dir().c_str(), def_kind_tab().pattern, 99);
+    clear_loaded();
+    cursor(OFF);
+}
+
+void cmd_delete()
+{
+    ask_save();
+    if (loaded()) release_def();
+    delete_dialog(5, 12, def_dir().c_str(), def_kind_tab().pattern, 99);
+    clear_loaded();
+    cursor(OFF);
+}
+
+}

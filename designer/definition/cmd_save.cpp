@@ -1,0 +1,43 @@
+// File Save and File save As.
+#include "definition/file_commands.h"
+#include "definition/def_kind.h"
+#include "definition/definition.h"
+#include "startup/designer_state.h"
+#include "wexlo.h"
+
+#include <algorithm>
+
+namespace designer {
+
+bool keep_layout_on_create = false;
+
+void cmd_save() { save_def(); }
+
+void cmd_save_as()
+{
+    if (!need_definition()) return;
+    const std::string old_name = def_name();
+    close_def_files();
+
+    int win = 0;
+    ncreate_w(5, 5, 3, 30, &win);
+    keys_w(K_F1, help_prompt, 0);
+    frame_w(boxset, 5);
+    disp_w(2, 3, NORMAL, "%s", def_kind_tab().name_label);
+    // The layout in the page work file goes under the new name as it stands.
+    keep_layout_on_create = true;
+    const int key = ask_def_name();
+    keep_layout_on_create = false;
+    if (top_w(&win)) delete_w();
+
+    if (key == K_ESC) def_name() = old_name;
+    reopen_def_files();
+    if (key == K_ESC) return;
+    def_hdr.text_file.fill('\0');
+    std::copy_n(def_name().begin(), std::min(def_name().size(), def_hdr.text_file.size() - 1),
+                def_hdr.text_file.begin());
+    write_def_hdr(def_fd, def_hdr);
+    save_def();
+}
+
+}

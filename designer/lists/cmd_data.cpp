@@ -1,0 +1,25 @@
+// Maintenance: the main table's elements in the list window.
+#include "lists/def_lists.h"
+#include "lists/list_area.h"
+#include "records/lst_no.h"
+#include "records/text_field.h"
+#include "startup/awaiting_definition.h"
+#include "wexlo.h"
+
+#include <string>
+
+namespace designer {
+
+void cmd_data()
+{
+    if (!start_list_command()) return;
+    const std::string table(text(def_hdr.table));
+    disp_w(list_heading_row, 6, BOLD, "Table <%s>", table.c_str());
+    disp_w(list_heading_row, 22, BOLD, "<Region>");
+    disp_w(list_heading_row, 35, BOLD, "<Processes>");
+    sel_lst(lst_no::main_table);
+    edit_lst();
+    clear_list_area();
+}
+
+}

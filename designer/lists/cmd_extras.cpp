@@ -1,0 +1,19 @@
+// eXtras: the date, time and page number a report can show.
+#include "lists/list_area.h"
+#include "records/lst_no.h"
+#include "startup/awaiting_definition.h"
+#include "wexlo.h"
+
+namespace designer {
+
+void cmd_extras()
+{
+    if (!start_list_command()) return;
+    sel_lst(lst_no::extras);
+    disp_w(list_heading_row, 5, BOLD, " <Extra Options> ");
+    edit_lst();
+    clear_list_area();
+    sel_lst(lst_no::main_table);
+}
+
+}

@@ -1,0 +1,57 @@
+// meNu: the menu items of the generated program. An item that needs ranges
+// or alternate keys the definition lacks is taken out before the list shows.
+#include "lists/check_menu_sel.h"
+#include "lists/list_area.h"
+#include "records/elemrec.h"
+#include "records/lst_no.h"
+#include "records/pflags.h"
+#include "startup/awaiting_definition.h"
+#include "wexlo.h"
+
+namespace designer {
+
+namespace {
+
+struct range_count {
+    bool any_range = false;
+    int keyed = 0;
+};
+
+// Over the table lists, each made current so that a swapped list is read back.
+range_count count_ranges()
+{
+    range_count c;
+    for (int n = lst_no::main_table; n <= lst_no::last_xref; ++n) {
+        if (sel_lst(n) < 0) continue;
+        for (const lst_node *node = lst_tab[n].head; node != nullptr; node = node->next) {
+            const auto *e = static_cast<const elemrec *>(node->data);
+            if (e == nullptr) continue;
+            if (e->pflags & PF_DYN_RANGE) c.any_range = true;
+            if (e->key_type != 'N') ++c.keyed;
+        }
+    }
+    return c;
+}
+
+}
+
+void cmd_menu_opts()
+{
+    if (!start_list_command()) return;
+    const range_count c = count_ranges();
+    sel_lst(lst_no::menu_items);
+    for (lst_node *node = lst_tab[lst_no::menu_items].head; node != nullptr; node = node->next) {
+        auto *e = static_cast<elemrec *>(node->data);
+        if (e == nullptr) continue;
+        if (e->name[0] == 'R' && !c.any_range) e->pflags &= ~PF_USED;
+        if (e->name[0] == 'S' && c.keyed < 2) e->pflags &= ~PF_USED;
+    }
+    disp_w(list_heading_row, 5, BOLD, " <Menu Options> ");
+    do {
+        edit_lst();
+    } while (check_menu_sel() != 0);
+    clear_list_area();
+    sel_lst(lst_no::main_table);
+}
+
+}

@@ -1,0 +1,19 @@
+#include "lists/list_area.h"
+#include "startup/designer_state.h"
+#include "wexlo.h"
+
+namespace designer {
+
+void clear_list_area()
+{
+    fill_w(list_heading_row, 2, NORMAL, w_nrows - list_heading_row, 76, ' ');
+}
+
+bool start_list_command()
+{
+    if (!need_definition()) return false;
+    def_flags = static_cast<std::int16_t>(def_flags | def_modified);
+    return true;
+}
+
+}

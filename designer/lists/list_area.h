@@ -1,0 +1,10 @@
+// The area of the main screen where the list commands show their lists.
+#pragma once
+
+namespace designer {
+inline constexpr int list_heading_row = 4;
+// Blanks rows 4 onward, columns 2 to 77, once a list command is done.
+void clear_list_area();
+// A list command runs on a loaded definition only, and marks it modified.
+bool start_list_command();
+}

@@ -1,0 +1,85 @@
+#include "lists/load_dict.h"
+#include "canvas/canvas.h"
+#include "canvas/planes.h"
+#include "definition/definition.h"
+#include "dictionary/table_file.h"
+#include "leaving/leaving.h"
+#include "lists/def_lists.h"
+#include "lists/generators.h"
+#include "records/lst_no.h"
+#include "records/text_field.h"
+#include "wexlo.h"
+
+#include <string>
+
+namespace designer {
+
+namespace {
+
+// A header not read from the file gets the defaults of a new definition (or,
+// after an import, only its new text file name) and is stored at once.
+void default_header()
+{
+    defhdr &h = def_hdr;
+    h.screen_rows = static_cast<std::int16_t>(w_nrows);
+    h.screen_cols = static_cast<std::int16_t>(w_ncols);
+    if (hdr_mode == 0) {
+        h.pages = 1;
+        h.labels = 0;
+        h.option1 = h.option2 = h.option3 = 1;
+        set_text(h.count_text, "1");
+        set_text(h.text_file, def_name());
+        set_text(h.help_file, def_name());
+        set_text(h.designed_by, "TAVIK");
+        h.page_header = 4;
+    } else {
+        set_text(h.text_file, def_name());
+        hdr_mode = 0;
+    }
+    h.version = defhdr_version;
+    h.length = 66;
+    h.width = 80;
+    h.group_header = h.group_footer = h.page_footer = 0;
+    for (int n = 0; n < lst_no::count; ++n) {
+        h.exit_on_last[n] = 0;
+        h.list_menus[n] = 1;
+        h.count[n] = 0;
+        h.first[n] = 0;
+        h.line_items[n] = 1;
+        h.link_kind[n] = 'U';
+    }
+    if (def_fd >= 0) write_def_hdr();
+    cnv.rows = h.length;
+    cnv.width = h.width;
+    new_canvas();
+}
+
+}
+
+void load_dict()
+{
+    const tbl_head head = read_tbl_head(tbl_fd);
+    const std::string dict = head.dict_name + ".elt";
+    if (hdr_mode != 1) default_header();
+    elt_db = open_elt(head.dict_name.c_str());
+    if (elt_db < 0) {
+        errmsg("Data Dictionary %s is Not Present", dict.c_str());
+        quit_to_front();
+    }
+    sel_lst(lst_no::computes);
+    build_lst(next_comp_item);
+    const std::string table(text(def_hdr.table));
+    set_table_source({tbl_fd, table.c_str()});
+    sel_lst(lst_no::main_table);
+    build_lst(next_table_item);
+    set_table_source({});
+    sel_lst(lst_no::menu_items);
+    build_lst(next_menu_item);
+    sel_lst(lst_no::conditions);
+    build_lst(next_cond_item);
+    sel_lst(lst_no::extras);
+    build_lst(next_extra_item);
+    sel_lst(lst_no::main_table);
+}
+
+}

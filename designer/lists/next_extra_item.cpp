@@ -1,0 +1,55 @@
+// List 15: the extras a report can show (date, time, page number), made once
+// and read back whole once the definition stores them.
+#include "lists/def_lists.h"
+#include "lists/generators.h"
+#include "records/elemrec.h"
+#include "records/lst_no.h"
+#include "records/text_field.h"
+
+#include <array>
+
+namespace designer {
+
+namespace {
+
+struct extra_entry {
+    const char *name;
+    const char *mask;
+    char type;
+};
+
+constexpr std::array<extra_entry, 3> extras{{
+    {"Date", "MM-DD-YY", 'Y'},
+    {"Time", "HH:NN", 'Y'},
+    {"Page", "Z9", 'L'},
+}};
+
+int made = 0;
+
+}
+
+void *next_extra_item()
+{
+    constexpr int n = lst_no::extras;
+    if (made >= static_cast<int>(extras.size())) {
+        def_hdr.count[n] = static_cast<std::int16_t>(made);
+        made = 0;
+        return nullptr;
+    }
+    const int index = made++;
+    if (def_hdr.count[n] != 0) return read_def_item(def_hdr.first[n] + index);
+    elemrec *e = new_item(n);
+    const extra_entry &x = extras[static_cast<std::size_t>(index)];
+    set_text(e->table, "extra");
+    set_text(e->name, x.name);
+    set_text(e->prompt, x.name);
+    set_text(e->mask, x.mask);
+    e->type = x.type;
+    e->place.prompt_row = 1;
+    e->place.prompt_col = 1;
+    e->place.area = area_data;
+    e->order = static_cast<std::int16_t>(order_extra + index);
+    return e;
+}
+
+}

@@ -1,0 +1,70 @@
+#include "lists/report_menu_item.h"
+#include "records/elemrec.h"
+#include "records/pflags.h"
+#include "records/text_field.h"
+#include "wexlo.h"
+
+#include <array>
+
+namespace designer {
+
+namespace {
+
+struct menu_entry {
+    char letter;
+    const char *prompt;
+    const char *name;
+    const char *action;
+    int key;
+    bool used;
+    int row, col;   // of the prompt, 0 for the common 1, 1
+};
+
+constexpr std::array<menu_entry, 6> report_menu{{
+    {'P', "Print the report", "Print", "Print", K_F1 + 1, true, 9, 32},
+    {'R', "Range selections", "Ranges", "Range", K_F1 + 2, false, 0, 0},
+    {'A', "Check paper alignment", "Align", "Align", K_F1 + 3, true, 11, 30},
+    {'K', "Select alternate key", "Keys", "Key", K_F1 + 4, false, 0, 0},
+    {'D', "select Device", "Devices", "Dev", K_F1 + 5, false, 0, 0},
+    {'L', "seLect printer", "Printers", "Prt", K_F1 + 6, false, 0, 0},
+}};
+
+}
+
+void report_menu_item(elemrec &item, char letter, int)
+{
+    if (letter == 'X') {
+        set_text(item.prompt, "eXit");
+        set_text(item.name, "eXit");
+        set_text(item.function, exit_prompt);
+        item.key_code = K_ESC;
+        item.pflags |= PF_USED;
+        item.place.prompt_row = 13;
+        item.place.prompt_col = 38;
+        return;
+    }
+    if (letter == '?') {
+        set_text(item.name, help_prompt);
+        set_text(item.function, help_prompt);
+        item.key_code = K_F1;
+        item.pflags |= PF_USED;
+        return;
+    }
+    for (const menu_entry &m : report_menu)
+        if (m.letter == letter) {
+            set_text(item.prompt, m.prompt);
+            set_text(item.name, m.name);
+            set_text(item.function, m.action);
+            item.key_code = static_cast<std::int16_t>(m.key);
+            if (m.used) item.pflags |= PF_USED;
+            if (m.row != 0) {
+                item.place.prompt_row = static_cast<std::uint8_t>(m.row);
+                item.place.prompt_col = static_cast<std::uint8_t>(m.col);
+            }
+            return;
+        }
+    set_text(item.prompt, "What");
+    set_text(item.name, "What");
+}
+
+}
