@@ -1,0 +1,9 @@
+// Repainting the lower part of the view after rows moved.
+#include "rowcol/rowcol.h"
+#include "canvas/canvas.h"
+#include "text/view.h"
+
+void repaint_below()
+{
+    for (int r = cnv.cur_row; r <= cnv.view_rows; ++r) show_cells(r, 1, cnv.view_cols, false);
+}
