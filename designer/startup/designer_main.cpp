@@ -4,6 +4,8 @@
 #include "canvas/canvas.h"
 #include "canvas/planes.h"
 #include "boxes/drawing_hooks.h"
+#include "block/block_mode.h"
+#include "rowcol/rowcol.h"
 #include "startup/init_lists.h"
 #include "startup/menu_templates.h"
 #include "startup/title_screen.h"
@@ -27,6 +29,8 @@ int designer_main()
     cnv.width = cnv.view_cols = static_cast<std::int16_t>(w_ncols);
     cnv.plane_size = static_cast<std::uint16_t>(rows * w_ncols);
     install_drawing_hooks();   // the painter's line, box, picker and painting modes
+    install_block_calls();
+    install_rowcol_calls();
     init_lists();
     if (sel_lst(0) < 0) fatal("FATAL ERROR : Cannot Access List");
     hooks() = {};
