@@ -187,6 +187,12 @@ void refresh_w(void)
         return;
     }
     windows_up = 0;
+    // The children of a deleted window go with it now, before the rows are
+    // composed: the key line of a window left behind by dup_w must not stay
+    // in the new picture when the copy is deleted too.
+    for (winrec *w = stack_head; w != nullptr; w = w->next)
+        if (w->flags & win_deleted)
+            for (winrec *c = w->child; c != nullptr; c = c->next) c->flags |= win_deleted;
     for (int R = 0; R < w_nrows; ++R) compose_row(R);
     redraw_all_flag = 0;
     settle_windows();

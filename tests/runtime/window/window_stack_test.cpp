@@ -243,3 +243,29 @@ TEST(WindowSystem, LoadingNoWindowEndsTheProgramInsteadOfWaiting)
 }
 
 }
+
+namespace {
+
+using testing_support::screen_text;
+
+class KeyLineStack : public testing_support::ScreenTest {};
+
+// A dialog whose window was duplicated (to bring it to the top) and then
+// deleted takes its key line with it: the key line of the window below shows.
+TEST_F(KeyLineStack, DeletingADuplicatedDialogBringsBackTheKeyLineBelow)
+{
+    keys_w(K_F1, "Help", 0);
+    int dialog = 0, other = 0;
+    ncreate_w(5, 5, 4, 20, &dialog);
+    keys_w(K_ESC, "Leave this dialog now", 0);
+    ncreate_w(12, 12, 3, 10, &other);
+    refresh_w();
+    ASSERT_TRUE(top_w(&dialog));    // the shown dialog is duplicated to the top
+    delete_w();                      // and the copy goes before it was ever shown
+    sel_w(&other);
+    delete_w();
+    refresh_w();
+    EXPECT_EQ(screen_text(24, 1, 30), " F1 Help                      ");
+}
+
+}
