@@ -1,0 +1,91 @@
+// Placing elements that were never placed, and fitting areas.
+#include "design/placement.h"
+#include "design/work_list.h"
+
+#include "areas/area_rec.h"
+#include "canvas/canvas.h"
+#include "elements/elem_image.h"
+#include "lists/def_lists.h"
+#include "records/elemrec.h"
+#include "records/lst_no.h"
+#include "records/pflags.h"
+#include "records/text_field.h"
+#include "wexlo/lists.h"
+
+#include <vector>
+
+auto_pos auto_place_at;
+
+namespace {
+
+std::vector<elemrec *> slots()
+{
+    std::vector<elemrec *> out;
+    if (lst_tab[lst_no::work_list].swapped) return out;
+    for (lst_node *n = lst_tab[lst_no::work_list].head; n != nullptr; n = n->next)
+        if (auto *e = static_cast<elemrec *>(n->data); e != nullptr && (e->work_bits & work_in_list))
+            out.push_back(e);
+    return out;
+}
+
+bool data_elem(const elemrec &e)
+{
+    return e.place.area == area_data && e.list_no != lst_no::menu_items && e.list_no != lst_no::extras;
+}
+
+int len(const auto &field) { return static_cast<int>(text(field).size()); }
+
+}
+
+void auto_place()
+{
+    std::vector<elemrec *> work = slots();
+    if (auto_place_at.row == 1 && auto_place_at.col == 1 && !work.empty()) {
+        const placement &first = work.front()->place;
+        std::vector<elemrec *> data;
+        bool stacked = true;
+        for (elemrec *e : work) {
+            if (!data_elem(*e)) continue;
+            data.push_back(e);
+            if (e->place.prompt_row != first.prompt_row || e->place.prompt_col != first.prompt_col)
+                stacked = false;
+        }
+        if (data.size() > 1 && stacked) {
+            int length = areas.rec[area::data].length;
+            for (elemrec *e : data) {
+                placement &p = e->place;
+                p.prompt_row = p.field_row = static_cast<std::uint8_t>(auto_place_at.row);
+                p.prompt_col = p.field_col = static_cast<std::uint8_t>(auto_place_at.col);
+                if (++auto_place_at.row >= length) {
+                    auto_place_at.row = 1;
+                    auto_place_at.col += 10;
+                }
+                if (auto_place_at.col > cnv.width - 30) auto_place_at.col = 1;
+            }
+        }
+        if (auto_place_at.row == 1 && auto_place_at.col == 1) auto_place_at = {2, 2};
+    }
+    for (elemrec *e : work) {
+        if (e->list_no == lst_no::menu_items) continue;
+        placement &p = e->place;
+        if (designer::def_hdr.display_prompts && p.prompt_col + len(e->prompt) > cnv.width + 1) p.prompt_col = 1;
+        if (p.field_col + len(e->mask) > cnv.width + 1) p.field_col = 1;
+    }
+}
+
+void fit_area(int a)
+{
+    if (a < 0 || a >= area::count) return;
+    const area_rec &r = areas.rec[static_cast<std::size_t>(a)];
+    for (elemrec *e : slots()) {
+        if (!(e->pflags & PF_USED) || e->place.area != a) continue;
+        elem_extent x = extent_of(*e);
+        bool no_lines = r.length <= 0;
+        if (!no_lines && x.bottom <= r.length && x.right <= r.width) continue;
+        placement &p = e->place;
+        if (no_lines) p.area = area_data;
+        p.prompt_row = p.field_row = 1;
+        p.prompt_col = 1;
+        p.field_col = static_cast<std::uint8_t>(len(e->prompt) + 2);
+    }
+}

@@ -1,0 +1,20 @@
+// Numbering and placing the work list's elements.
+#pragma once
+
+// The next auto-placement position; (1, 1) until elements were placed.
+struct auto_pos {
+    int row = 1;
+    int col = 1;
+};
+extern auto_pos auto_place_at;
+
+// Largest page byte of a Used work element.
+int design_pages();
+// Duplicates and numbers outside their page's range renumbered; computes 20000.
+void renum_order();
+// Stacks data-area elements that all share one position, and pulls back to
+// column 1 what would end beyond the layout's width.
+void auto_place();
+// Elements of area a that have no room there back to its top left (to the
+// data area when a has no lines).
+void fit_area(int a);

@@ -1,0 +1,82 @@
+// The processing order of the work list's elements.
+#include "design/placement.h"
+#include "design/work_list.h"
+
+#include "records/elemrec.h"
+#include "records/lst_no.h"
+#include "records/pflags.h"
+#include "wexlo/lists.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace {
+
+std::vector<elemrec *> work_elems()
+{
+    std::vector<elemrec *> out;
+    if (lst_tab[lst_no::work_list].swapped) return out;
+    for (lst_node *n = lst_tab[lst_no::work_list].head; n != nullptr; n = n->next)
+        if (auto *e = static_cast<elemrec *>(n->data); e != nullptr && (e->work_bits & work_in_list))
+            out.push_back(e);
+    return out;
+}
+
+// Menu items and extras are never numbered; computes always come last, and a
+// pseudo element shares its element's number without taking one of its own.
+bool numbered(const elemrec &e)
+{
+    return (e.pflags & PF_USED) && e.list_no != lst_no::menu_items && e.list_no != lst_no::extras &&
+           e.list_no != lst_no::computes && !is_pseudo(e);
+}
+
+}
+
+int design_pages()
+{
+    int pages = 0;
+    for (const elemrec *e : work_elems())
+        if (e->pflags & PF_USED) pages = std::max<int>(pages, e->place.page);
+    return pages;
+}
+
+void renum_order()
+{
+    std::vector<elemrec *> all = work_elems();
+    std::vector<elemrec *> elems;
+    for (elemrec *e : all)
+        if (numbered(*e)) elems.push_back(e);
+
+    std::vector<std::int16_t> dups;
+    for (std::size_t i = 0; i < elems.size(); ++i)
+        for (std::size_t j = 0; j < elems.size(); ++j)
+            if (i != j && elems[i]->order != 0 && elems[i]->order == elems[j]->order) {
+                dups.push_back(static_cast<std::int16_t>(i));
+                break;
+            }
+    for (std::int16_t i : dups) elems[static_cast<std::size_t>(i)]->order = order_table;
+
+    int pages = design_pages();
+    int next = 1;
+    for (int page = 1; page <= pages; ++page) {
+        std::vector<elemrec *> on_page;
+        for (elemrec *e : elems)
+            if (e->place.page == page) on_page.push_back(e);
+        int b = next;
+        int last = b + static_cast<int>(on_page.size()) - 1;
+        std::set<int> held;
+        for (const elemrec *e : on_page) held.insert(e->order);
+        for (elemrec *e : on_page) {
+            if (e->order >= b && e->order <= last) continue;
+            int n = b;
+            while (held.count(n) != 0) ++n;
+            held.insert(n);
+            e->order = static_cast<std::int16_t>(n);
+        }
+        next = last + 1;
+    }
+
+    for (elemrec *e : all)
+        if (e->list_no == lst_no::computes) e->order = order_compute;
+}
