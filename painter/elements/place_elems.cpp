@@ -1,0 +1,171 @@
+// The ELEMENTS key loop and INPUT mode.
+#include "elements/place_elems.h"
+
+#include "areas/area_rec.h"
+#include "canvas/canvas.h"
+#include "canvas/page_store.h"
+#include "design/scroll_to_elem.h"
+#include "elements/elem_draw.h"
+#include "elements/elem_image.h"
+#include "elements/elem_moves.h"
+#include "elements/elem_positions.h"
+#include "keybar/key_bar.h"
+#include "painter_hooks.h"
+#include "records/lst_no.h"
+#include "records/text_field.h"
+#include "status/status_line.h"
+#include "text/text_state.h"
+#include "text/view.h"
+#include "textmode/text_mode.h"
+#include "wexlo.h"
+
+namespace {
+
+elemrec *rec(lst_node *n) { return n != nullptr ? static_cast<elemrec *>(n->data) : nullptr; }
+
+// The view repainted after a scroll for a move; the images go with it.
+void repaint_view() { show_page(); }
+
+// TEXT mode from ELEMENTS mode; the element images come back after it.
+void to_text_mode()
+{
+    show_key_bar(text_bar);
+    text_mode();
+    show_key_bar(elements_bar);
+    draw_page_elems();
+}
+
+bool step(elemrec &e, int key)
+{
+    switch (key) {
+    case K_LEFT: return elem_left(e);
+    case K_RIGHT: return elem_right(e);
+    case K_UP: return elem_up(e);
+    case K_DOWN: return elem_down(e);
+    default: return false;
+    }
+}
+
+}
+
+void input_mode(elemrec &e)
+{
+    if (e.list_no == lst_no::menu_items) return;
+    show_mode(" INPUT ");
+    placement &p = e.place;
+    const int mask_len = static_cast<int>(text(e.mask).size());
+    for (;;) {
+        sel_view_w();
+        const elemrec old = e;
+        const int key = inchar();
+        if (key == K_CR || key == K_ESC) break;
+        bool end = false;
+        switch (key) {
+        case K_LEFT:
+            if (p.field_col <= 1) end = true;
+            else --p.field_col;
+            break;
+        case K_RIGHT:
+            if (p.field_col + mask_len - 1 < cnv.scroll_col + cnv.view_cols && p.field_col + mask_len - 1 < cnv.width)
+                ++p.field_col;
+            else end = true;
+            break;
+        case K_UP:
+        case K_DOWN:
+            if (p.field_row <= p.prompt_row) {
+                // Nor may the field's rows pass the layout's last row.
+                if ((p.field_row == p.prompt_row && p.prompt_row >= 23) ||
+                    p.prompt_row + field_rows(e) > cnv.rows)
+                    end = true;
+                else p.field_row = static_cast<std::uint8_t>(p.prompt_row + 1);
+            } else {
+                p.field_row = p.prompt_row;
+            }
+            break;
+        default: break;
+        }
+        if (end) break;
+        redraw_elem(old, e);
+    }
+    show_mode(" ELEMENTS ");
+}
+
+int place_elems()
+{
+    const short popup_was = menu_popup;
+    menu_popup = 1;
+    struct restore {
+        short was;
+        ~restore() { menu_popup = was; }
+    } restore_popup{popup_was};
+
+    lst_node *cur = first_placed();
+    for (;;) {
+        if (cur == nullptr || !in_view(*rec(cur))) cur = first_placed();
+        if (cur == nullptr) {
+            // A screen without elements can still be painted.
+            if (cnv.area == area::input_screen) {
+                to_text_mode();
+                return 0;
+            }
+            return 1;
+        }
+        elemrec &e = *rec(cur);
+        scroll_to_elem(e);
+        show_mode(" ELEMENTS ");
+        show_elem(e);
+        sel_view_w();
+        draw_elem(e, true);
+        const elemrec snapshot = e;
+        const int key = inchar();
+        sel_view_w();
+        switch (key) {
+        case K_CR:
+            draw_elem(e, true);
+            cur = next_placed(cur);
+            break;
+        case K_TAB:
+        case K_BTAB:
+            draw_elem(e, true);
+            cur = prev_placed(cur);
+            break;
+        case K_LEFT:
+        case K_RIGHT:
+        case K_UP:
+        case K_DOWN:
+            if (step(e, key)) redraw_elem(snapshot, e);
+            break;
+        case K_PGDN:
+        case K_F2:
+            if (e.list_no == lst_no::menu_items) {
+                errmsg(msg_menu_item_area);
+                break;
+            }
+            return 1;
+        case K_F3:
+            to_text_mode();
+            break;
+        case K_F5:
+            input_mode(e);
+            break;
+        case '?':
+        case K_F1:
+            paint_help(elements_help);
+            break;
+        case K_ESC:
+            return 0;
+        default:
+            break;
+        }
+    }
+}
+
+void install_elements()
+{
+    page_calls.draw_elems = draw_page_elems;
+    page_calls.erase_elems = erase_page_elems;
+    page_calls.save_elem_positions = save_positions;
+    page_calls.swap_elem_positions = swap_positions;
+    paint_calls.place_elems = place_elems;
+    elem_view_moved = repaint_view;
+}

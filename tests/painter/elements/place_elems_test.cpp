@@ -1,0 +1,79 @@
+#include "elements/place_elems.h"
+#include "painter/elements/elem_fixture.h"
+
+#include "runtime/picklist/screens_at_waits.h"
+
+namespace {
+
+using namespace paint_test;
+
+class PlaceElems : public ElemDrawTest {
+protected:
+    void SetUp() override
+    {
+        ElemDrawTest::SetUp();
+        install_elements();
+    }
+};
+
+TEST_F(PlaceElems, ArrowsMoveTheCurrentElementAndEnterTakesTheNext)
+{
+    write_row(1, "title");
+    elemrec &a = add("a", 2, 1, "AA", "XX");
+    elemrec &b = add("b", 5, 10, "BB", "YY");
+    type("<Right><Right><Down><Enter><Up><Tab><Left><Esc>");
+    EXPECT_EQ(place_elems(), 0);
+    EXPECT_EQ(a.place.prompt_row, 3);
+    EXPECT_EQ(a.place.prompt_col, 2);
+    EXPECT_EQ(a.place.field_col, 5);
+    EXPECT_EQ(b.place.prompt_row, 4);
+    EXPECT_EQ(b.place.prompt_col, 10);
+    refresh();
+    EXPECT_EQ(screen_text(4, 1, 6), " AA XX");
+    EXPECT_EQ(screen_text(5, 10, 5), "BB YY");
+    EXPECT_EQ(plane_row(1).substr(0, 5), "title");
+    EXPECT_EQ(plane_row(4).substr(0, 6), "      ");   // the images stay off the planes
+}
+
+TEST_F(PlaceElems, AnotherAreaIsAskedForButNotForAMenuItem)
+{
+    add("a", 2, 1, "AA", "XX");
+    type("<PgDn>");
+    EXPECT_EQ(place_elems(), 1);
+
+    WorkListTest_reset();
+    add("Quit", 2, 1, "Quit", "").list_no = lst_no::menu_items;
+    testing_support::screens_at_waits shots({"<F2>", "<Enter><Esc>"});
+    EXPECT_EQ(place_elems(), 0);
+    ASSERT_GE(shots.screens.size(), 1u);
+    EXPECT_TRUE(shots.screens[0].shows(msg_menu_item_area));
+}
+
+TEST_F(PlaceElems, HelpAndAViewWithoutElements)
+{
+    add("a", 2, 1, "AA", "XX");
+    type("?<F1><Esc>");
+    EXPECT_EQ(place_elems(), 0);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"help 39", "help 39"}));
+
+    cnv.page = 3;   // nothing on this page
+    EXPECT_EQ(place_elems(), 1);
+}
+
+TEST_F(PlaceElems, InputModeMovesOnlyTheField)
+{
+    elemrec &a = add("a", 2, 3, "AA", "XX");   // field at column 6
+    type("<F5><Down><Left><Left><Enter><Esc>");
+    EXPECT_EQ(place_elems(), 0);
+    EXPECT_EQ(a.place.prompt_row, 2);
+    EXPECT_EQ(a.place.prompt_col, 3);
+    EXPECT_EQ(a.place.field_row, 3);
+    EXPECT_EQ(a.place.field_col, 4);
+
+    type("<F5><Up><Left><Left><Left><Left><Esc>");   // Left at column 1 ends the mode
+    EXPECT_EQ(place_elems(), 0);
+    EXPECT_EQ(a.place.field_row, 2);
+    EXPECT_EQ(a.place.field_col, 1);
+}
+
+}
