@@ -1,0 +1,100 @@
+// Design mode over the report areas.
+#include "design/design_mode.h"
+
+#include "areas/area_loops.h"
+#include "areas/area_rec.h"
+#include "canvas/canvas.h"
+#include "canvas/page_store.h"
+#include "design/placement.h"
+#include "design/work_list.h"
+#include "elements/elem_positions.h"
+#include "keybar/key_bar.h"
+#include "lists/def_lists.h"
+#include "records/lst_no.h"
+#include "records/pflags.h"
+#include "wexlo.h"
+
+namespace {
+
+int order_after(void *a, void *b)
+{
+    return static_cast<const elemrec *>(a)->order > static_cast<const elemrec *>(b)->order;
+}
+
+bool any_used()
+{
+    for (const lst_node *n = lst_tab[lst_no::work_list].head; n != nullptr; n = n->next) {
+        auto *e = static_cast<const elemrec *>(n->data);
+        if (e != nullptr && (e->work_bits & work_in_list) && (e->pflags & PF_USED)) return true;
+    }
+    return false;
+}
+
+void gather()
+{
+    build_work_list(count_shown());
+    for (int l = 0; l < lst_no::count; ++l)
+        if (l != lst_no::work_list) collect_work_elems(l);
+    save_positions();
+    const int saved = cur_lst;
+    cur_lst = lst_no::work_list;
+    sort_lst(order_after);
+    cur_lst = saved;
+}
+
+void report_areas()
+{
+    const defhdr &h = designer::def_hdr;
+    area_sizes(h);
+    for (int a = 0; a < area::input_screen; ++a) fit_area(a);
+    auto_place();
+    create_area_windows();
+    if (get_page_pair(0) == 0) areas.pair_loaded = 0;
+    cnv.cur_row = cnv.cur_col = 1;
+    cnv.scroll_row = cnv.scroll_col = 0;
+    for (const int a : {area::data, area::page_header, h.page_footer > 0 ? area::page_footer : area::group_footer}) {
+        set_area(a);
+        show_area_banner(a);
+    }
+    area_loop();
+    delete_area_windows();
+    leave_areas();
+}
+
+}
+
+void design_mode(int which)
+{
+    const std::int16_t prompts = designer::def_hdr.display_prompts;
+    const std::int16_t rows = cnv.rows;
+    const std::int16_t width = cnv.width;
+    gather();
+
+    auto finish = [&] {
+        cnv.rows = rows;
+        cnv.width = width;
+        designer::def_hdr.display_prompts = prompts;
+        scatter_work_elems();
+        cur_lst = lst_no::main_table;
+    };
+    if (which == 0 && !any_used()) {
+        errmsg(msg_no_elements_selected);
+        finish();
+        return;
+    }
+    if (check_widths(width)) {
+        finish();
+        return;
+    }
+
+    show_key_bar(elements_bar);
+    cnv.page = 0;
+    ncreate_w(2, 1, w_nrows - 1, w_ncols, &cnv.win);
+    renum_order();
+    if (which == 0) report_areas();
+    if (sel_w(&cnv.win)) delete_w();
+    cnv.win = 0;
+    hide_key_bar();
+    cnv.page = 0;
+    finish();
+}
