@@ -4,6 +4,9 @@
 #include "designer_kind.h"
 #include "startup/designer_state.h"
 #include "canvas/canvas.h"
+#include "definition/def_state.h"
+#include "design/design_mode.h"
+#include "layout/layout_text.h"
 #include "canvas/planes.h"
 #include "platform/dos_files.h"
 #include "wexlo.h"
@@ -117,6 +120,11 @@ void cmd_shell() { do_cmd(NULL); }
 void cmd_design_report()
 {
     if (!need_definition()) return;
+    def_flags = static_cast<std::int16_t>(def_flags | def_modified);
+    // A layout that could not be loaded has left to the front end already.
+    if (cnv.page_fd < 0 && load_canvas(def_layout()) < 0) return;
+    design_mode(0);
+    cursor(0);
 }
 
 void cmd_design_screen()

@@ -6,6 +6,7 @@
 #include "boxes/drawing_hooks.h"
 #include "block/block_mode.h"
 #include "rowcol/rowcol.h"
+#include "elements/place_elems.h"
 #include "startup/init_lists.h"
 #include "startup/menu_templates.h"
 #include "startup/title_screen.h"
@@ -31,6 +32,7 @@ int designer_main()
     install_drawing_hooks();   // the painter's line, box, picker and painting modes
     install_block_calls();
     install_rowcol_calls();
+    install_elements();        // ELEMENTS mode and the element images
     init_lists();
     if (sel_lst(0) < 0) fatal("FATAL ERROR : Cannot Access List");
     hooks() = {};
