@@ -9,6 +9,7 @@
 #include "elements/elem_image.h"
 #include "elements/elem_moves.h"
 #include "elements/elem_positions.h"
+#include "elements/elem_zones.h"
 #include "keybar/key_bar.h"
 #include "painter_hooks.h"
 #include "records/lst_no.h"
@@ -19,12 +20,19 @@
 #include "textmode/text_mode.h"
 #include "wexlo.h"
 
+#include <utility>
+
 namespace {
 
 elemrec *rec(lst_node *n) { return n != nullptr ? static_cast<elemrec *>(n->data) : nullptr; }
 
 // The view repainted after a scroll for a move; the images go with it.
-void repaint_view() { show_page(); }
+void repaint_view()
+{
+    show_page();
+    del_elem_zones();
+    add_elem_zones();
+}
 
 // TEXT mode from ELEMENTS mode; the element images come back after it.
 void to_text_mode()
@@ -98,6 +106,10 @@ int place_elems()
         short was;
         ~restore() { menu_popup = was; }
     } restore_popup{popup_was};
+    add_elem_zones();
+    struct zones {
+        ~zones() { del_elem_zones(); }
+    } drop_zones;
 
     lst_node *cur = first_placed();
     for (;;) {
@@ -117,6 +129,7 @@ int place_elems()
         sel_view_w();
         draw_elem(e, true);
         const elemrec snapshot = e;
+        const std::pair<int, int> snapshot_view{cnv.scroll_row, cnv.scroll_col};
         const int key = inchar();
         sel_view_w();
         switch (key) {
@@ -133,7 +146,11 @@ int place_elems()
         case K_RIGHT:
         case K_UP:
         case K_DOWN:
-            if (step(e, key)) redraw_elem(snapshot, e);
+            if (step(e, key)) {
+                if (cnv.scroll_row == snapshot_view.first && cnv.scroll_col == snapshot_view.second)
+                    move_elem_zone(snapshot, e);
+                redraw_elem(snapshot, e);
+            }
             break;
         case K_PGDN:
         case K_F2:
@@ -144,6 +161,8 @@ int place_elems()
             return 1;
         case K_F3:
             to_text_mode();
+            del_elem_zones();
+            add_elem_zones();
             break;
         case K_F5:
             input_mode(e);
