@@ -1,6 +1,7 @@
 // The ELEMENTS key loop and INPUT mode.
 #include "elements/place_elems.h"
 
+#include "areas/area_at_row.h"
 #include "areas/area_rec.h"
 #include "canvas/canvas.h"
 #include "canvas/page_store.h"
@@ -51,6 +52,55 @@ bool step(elemrec &e, int key)
     case K_UP: return elem_up(e);
     case K_DOWN: return elem_down(e);
     default: return false;
+    }
+}
+
+// The layout cell under the pointer, when it is inside the painter window.
+bool pointer_cell(int &row, int &col)
+{
+    if (!sel_view_w() || !mouse_in_w()) return false;
+    int row0 = 0, col0 = 0, ncols = 0, nrows = 0;
+    abs_w(&row0, &col0, &ncols, &nrows);
+    row = mouse_row - row0 + cnv.scroll_row;
+    col = mouse_col - col0 + cnv.scroll_col;
+    return true;
+}
+
+lst_node *elem_at(int row, int col)
+{
+    for (lst_node *n = first_placed(), *start = n; n != nullptr;) {
+        const elem_extent x = extent_of(*rec(n));
+        if (row >= x.top && row <= x.bottom && col >= x.left && col <= x.right) return n;
+        n = next_placed(n);
+        if (n == start) break;
+    }
+    return nullptr;
+}
+
+// A press on an element makes it current and drags it while the button is
+// held; the drag ends when the pointer leaves the view.
+void drag_elem(lst_node *&cur, int row, int col)
+{
+    lst_node *hit = elem_at(row, col);
+    if (hit == nullptr) return;
+    if (hit != cur && cur != nullptr) draw_elem(*rec(cur), true);
+    cur = hit;
+    elemrec &e = *rec(cur);
+    draw_elem(e, true);
+    for (;;) {
+        const int key = inchar();
+        if (key != M_PRESS) {
+            if (key != M_RELEASE) push_key(key);
+            return;
+        }
+        int r = 0, c = 0;
+        if (!pointer_cell(r, c)) return;
+        if (r == row && c == col) continue;
+        const elemrec old = e;
+        move_elem_by(e, col - c, row - r);
+        redraw_elem(old, e);
+        row = r;
+        col = c;
     }
 }
 
@@ -173,6 +223,19 @@ int place_elems()
             break;
         case K_ESC:
             return 0;
+        case M_PRESS: {
+            int row = 0, col = 0;
+            if (pointer_cell(row, col)) {
+                drag_elem(cur, row, col);
+                break;
+            }
+            // Outside the window: a report area under the pointer is gone to.
+            if (cnv.area != area::input_screen)
+                if (const int r = area_at_row(); r != 0) return r;
+            int value = 0;
+            mouse_click(&value, key);
+            break;
+        }
         default:
             break;
         }

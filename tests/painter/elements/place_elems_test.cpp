@@ -77,3 +77,24 @@ TEST_F(PlaceElems, InputModeMovesOnlyTheField)
 }
 
 }
+
+namespace {
+
+TEST_F(PlaceElems, APressPicksAnElementAndDraggingMovesIt)
+{
+    elemrec &a = add("a", 2, 3, "AA", "XX");   // columns 3-7
+    elemrec &b = add("b", 8, 1, "BB", "YY");
+    // Screen row = layout row + 1; a press on b, a drag of 2 rows and 4 columns.
+    type("<Press 9 2><Drag 10 2><Drag 11 6><Release 11 6><Left><Esc>");
+    EXPECT_EQ(place_elems(), 0);
+    EXPECT_EQ(b.place.prompt_row, 10);
+    EXPECT_EQ(b.place.prompt_col, 4);   // 4 right, then Left on the element it made current
+    EXPECT_EQ(b.place.field_col, 7);
+    EXPECT_EQ(a.place.prompt_row, 2);
+    EXPECT_EQ(a.place.prompt_col, 3);
+    refresh();
+    EXPECT_EQ(screen_text(11, 4, 5), "BB YY");
+    EXPECT_EQ(screen_text(9, 1, 5), "     ");
+}
+
+}
