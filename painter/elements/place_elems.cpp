@@ -12,6 +12,8 @@
 #include "elements/elem_positions.h"
 #include "elements/elem_zones.h"
 #include "keybar/key_bar.h"
+#include "keybar/pulldowns.h"
+#include "picker/attr_choice.h"
 #include "painter_hooks.h"
 #include "records/lst_no.h"
 #include "records/text_field.h"
@@ -24,6 +26,29 @@
 #include <utility>
 
 namespace {
+
+// The element the Font pull-down works on.
+elemrec *font_elem = nullptr;
+
+// An attribute through the attribute choice, starting from the element's own.
+void choose_attr(std::uint8_t &attr)
+{
+    const std::int16_t current = cnv.attr;
+    cnv.attr = attr;
+    pick_attr();
+    attr = static_cast<std::uint8_t>(cnv.attr);
+    cnv.attr = current;
+}
+
+void font_prompt()
+{
+    if (font_elem != nullptr) choose_attr(font_elem->place.prompt_attr);
+}
+
+void font_field()
+{
+    if (font_elem != nullptr && font_elem->list_no != lst_no::menu_items) choose_attr(font_elem->place.field_attr);
+}
 
 elemrec *rec(lst_node *n) { return n != nullptr ? static_cast<elemrec *>(n->data) : nullptr; }
 
@@ -214,6 +239,25 @@ int place_elems()
             del_elem_zones();
             add_elem_zones();
             break;
+        case K_F4:
+            font_elem = &e;
+            font_menu();
+            font_elem = nullptr;
+            redraw_elem(snapshot, e);
+            break;
+        case K_ALTA + ('F' - 'A'):
+            push_key(K_F4);
+            push_key('F');
+            break;
+        case K_ALTA + ('P' - 'A'):
+            push_key(K_F4);
+            push_key('P');
+            break;
+        case '/':
+        case M_MENU:
+            if (const int k = run_key_bar(elements_bar); k != 0) push_key(k);
+            draw_status();
+            break;
         case K_F5:
             input_mode(e);
             break;
@@ -249,5 +293,7 @@ void install_elements()
     page_calls.save_elem_positions = save_positions;
     page_calls.swap_elem_positions = swap_positions;
     paint_calls.place_elems = place_elems;
+    paint_calls.font_prompt = font_prompt;
+    paint_calls.font_field = font_field;
     elem_view_moved = repaint_view;
 }

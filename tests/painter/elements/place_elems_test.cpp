@@ -98,3 +98,17 @@ TEST_F(PlaceElems, APressPicksAnElementAndDraggingMovesIt)
 }
 
 }
+
+namespace {
+
+TEST_F(PlaceElems, TheFontPullDownChoosesThePromptAndFieldAttributes)
+{
+    elemrec &a = add("a", 2, 3, "AA", "XX");   // prompt attribute 2, field 3
+    type("<F4>P<Down><Enter><F4>F<Up><Up><Enter><Esc>");
+    EXPECT_EQ(place_elems(), 0);
+    EXPECT_EQ(a.place.prompt_attr, 3);
+    EXPECT_EQ(a.place.field_attr, 1);
+    EXPECT_EQ(cnv.attr, 1);   // the painter's own attribute is left as it was
+}
+
+}
