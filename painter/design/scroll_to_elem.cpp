@@ -26,3 +26,17 @@ bool scroll_to_elem(const elemrec &e)
     if (moved && elem_view_moved != nullptr) elem_view_moved();
     return moved;
 }
+
+bool fit_popup_view(const elemrec &e)
+{
+    bool moved = false;
+    if (e.popup_row + e.popup_height > cnv.view_rows && cnv.scroll_row == 0 && cnv.rows > cnv.view_rows) {
+        ++cnv.scroll_row;
+        moved = true;
+    } else if (e.popup_row == 1 && cnv.scroll_row > 0) {
+        --cnv.scroll_row;
+        moved = true;
+    }
+    if (moved && elem_view_moved != nullptr) elem_view_moved();
+    return moved;
+}
