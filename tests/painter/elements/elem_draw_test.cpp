@@ -100,3 +100,29 @@ TEST_F(ElemDrawTest, DisplayedPositionOnTheStatusLine)
 }
 
 }
+
+#include "design/order_nums.h"
+
+namespace {
+
+TEST_F(ElemDrawTest, OrderNumbersShowAtTheFields)
+{
+    add("a", 2, 1, "AA", "XXXX").order = 7;        // field at column 4
+    add("b", 4, 70, "BB", "XXXX").order = 12;      // field at column 73
+    add("q", 6, 1, "Quit", "").list_no = lst_no::menu_items;
+    add("edge", 8, 75, "EE", "X").order = 3;       // field at column 78, the last that fits
+    elemrec &far = add("far", 9, 75, "FF", "X");
+    far.place.field_col = 80;
+    far.order = 4;
+    cnv.view_cols = 80;
+    show_order_nums();
+    refresh();
+    EXPECT_EQ(screen_text(3, 4, 3), "7  ");
+    EXPECT_EQ(screen_attr(3, 4), screen_attr(3, 5));
+    EXPECT_EQ(screen_text(5, 73, 3), "12 ");
+    EXPECT_EQ(screen_text(7, 6, 3), "   ");
+    EXPECT_EQ(screen_text(9, 78, 3), "3  ");
+    EXPECT_EQ(screen_text(10, 78, 3), "4  ");   // pulled back to fit the screen
+}
+
+}
