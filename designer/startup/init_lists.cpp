@@ -1,5 +1,6 @@
 #include "startup/init_lists.h"
 #include "designer_kind.h"
+#include "lists/process_panel.h"
 #include "swap/swap_lists.h"
 #include "wexlo.h"
 
@@ -13,6 +14,7 @@ void set_lst_hooks(int, int first, int rows, int col)
     lstrow_n = rows;
     mark_col = col;
     if (kind().elem_row != nullptr) dsp_lst = kind().elem_row;
+    cur_fn = disp_processes;
 }
 
 void init_lists()
