@@ -1,6 +1,7 @@
 #include "startup/init_lists.h"
 #include "designer_kind.h"
 #include "lists/process_panel.h"
+#include "processes/compute_item.h"
 #include "processes/process_menu.h"
 #include "records/lst_no.h"
 #include "swap/swap_lists.h"
@@ -22,7 +23,10 @@ void set_lst_hooks(int list, int first, int rows, int col)
     // never another list's menu.
     case lst_no::conditions: f4_fn = nullptr; break;
     case lst_no::menu_items: f4_fn = pmenu_menu; break;
-    case lst_no::computes: f4_fn = pmenu_comp; break;
+    case lst_no::computes:
+        f4_fn = pmenu_comp;
+        del_fn = null_hook;
+        break;
     default: f4_fn = pmenu_link; break;   // the x-ref lists, 14 and the work list
     }
 }

@@ -4,6 +4,7 @@
 #include "designer_kind.h"
 #include "definition/def_kind.h"
 #include "lists/process_panel.h"
+#include "processes/compute_item.h"
 #include "processes/process_menu.h"
 #include "records/lst_no.h"
 #include "records/pflags.h"
@@ -171,6 +172,8 @@ TEST_F(ProcessHooks, EachListGetsItsProcessHookAndThePanel)
     EXPECT_EQ(lst_tab[16].f4_fn, nullptr);   // not another list's menu
     EXPECT_EQ(lst_tab[17].f4_fn, designer::pmenu_menu);
     EXPECT_EQ(lst_tab[19].f4_fn, designer::pmenu_comp);
+    EXPECT_EQ(lst_tab[19].del_fn, designer::null_hook);   // computes are deleted by their mark
+    EXPECT_EQ(lst_tab[0].del_fn, nullptr);
     for (int n = 0; n < LST_COUNT; ++n) EXPECT_EQ(lst_tab[n].cur_fn, designer::disp_processes) << n;
 }
 
