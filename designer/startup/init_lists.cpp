@@ -1,18 +1,34 @@
 #include "startup/init_lists.h"
 #include "designer_kind.h"
+#include "lists/process_panel.h"
+#include "processes/compute_item.h"
+#include "processes/process_menu.h"
+#include "records/lst_no.h"
 #include "swap/swap_lists.h"
 #include "wexlo.h"
 
 namespace designer {
 
-void set_lst_hooks(int, int first, int rows, int col)
+void set_lst_hooks(int list, int first, int rows, int col)
 {
-    // The process panel and the process menus of each list kind join these as
-    // their commands are built.
     first_row = first;
     lstrow_n = rows;
     mark_col = col;
     if (kind().elem_row != nullptr) dsp_lst = kind().elem_row;
+    cur_fn = disp_processes;
+    switch (list) {
+    case lst_no::main_table: f4_fn = pmenu_elem; break;
+    case lst_no::extras: f4_fn = pmenu_extra; break;
+    // Its Process key edits the condition, once the condition editor is built;
+    // never another list's menu.
+    case lst_no::conditions: f4_fn = nullptr; break;
+    case lst_no::menu_items: f4_fn = pmenu_menu; break;
+    case lst_no::computes:
+        f4_fn = pmenu_comp;
+        del_fn = null_hook;
+        break;
+    default: f4_fn = pmenu_link; break;   // the x-ref lists, 14 and the work list
+    }
 }
 
 void init_lists()
