@@ -16,7 +16,8 @@ namespace {
 
 void store(elemrec &e, int n)
 {
-    char digits[4];
+    // set_text cuts the number to what the stored field holds.
+    char digits[12];
     std::snprintf(digits, sizeof digits, "%d", n);
     set_text(e.line_items, digits);
     def_hdr.line_items[static_cast<std::size_t>(cur_lst)] = static_cast<std::int16_t>(n);
