@@ -14,7 +14,8 @@ struct tokennode {
     char text[32];
     char xref_name[11];
     char link_name[16];
-    std::int16_t occ_index;
+    std::int16_t occurrence;
+    std::int16_t index;
     std::int16_t list_no;
     std::int16_t subtype;
     tokennode *next;
