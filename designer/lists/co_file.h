@@ -14,13 +14,18 @@ extern int co_next_free;
 // missing; the handle (negative when it cannot be made).
 int open_co(const char *name, int *handle);
 
-// Whether a node with tokens still belongs to the definition; the default
-// keeps every node.
+// Whether a condition with tokens still belongs to the definition (a compute
+// needs its list-19 item, whose values its header takes); the default keeps
+// every condition.
 using co_keep_fn = bool (*)(const elemnode &node);
 void set_co_keep(co_keep_fn keep);
 
 // Rewrites the file from the "comp" (and "cond") table nodes.
 void save_co(int handle);
+
+// Makes the list-19 generator read the computes of this file: each one its
+// node with its tokens and its item.
+void load_computes(int handle);
 
 // Reads the headers of one kind (conditions or computes) with their tokens
 // into the "comp" node; the number of nodes made.

@@ -4,7 +4,12 @@
 #include "designer_kind.h"
 #include "env/env_settings.h"
 #include "lists/co_file.h"
+#include "lists/def_lists.h"
 #include "lists/dict_nodes.h"
+#include "lists/generators.h"
+#include "records/elemrec.h"
+#include "records/text_field.h"
+#include "startup/init_lists.h"
 #include "lists/expr_state.h"
 #include "records/lst_no.h"
 #include "support/screen_fixture.h"
@@ -192,6 +197,82 @@ TEST_F(CoFile, ANodeNoLongerInTheDefinitionIsDroppedAndOldRecordsStay)
     const std::string b = dir.read("sales.co");
     EXPECT_EQ(b.size(), 5 * 194u);   // the earlier records are left in place
     EXPECT_EQ(i16_at(b, 0), 1);
+}
+
+// One list-19 item, as the list editors leave it.
+void *one_compute_item()
+{
+    static bool given = false;
+    given = !given;
+    if (!given) return nullptr;
+    elemrec *e = new_item(lst_no::computes);
+    set_text(e->table, "comp");
+    set_text(e->name, "total");
+    set_text(e->prompt, "Total Due 123456789012345678X");
+    set_text(e->mask, "99,999.99");
+    e->type = 'N';
+    e->order = 5;
+    e->place.page = 1;
+    e->place.field_row = 4;
+    e->place.area = 2;
+    e->pflags = 0x10;
+    return e;
+}
+
+TEST_F(CoFile, AComputeKeepsItsItemAndComesBackAsListNineteen)
+{
+    init_lists();
+    def_hdr = defhdr{};
+    sel_lst(lst_no::computes);
+    build_lst(one_compute_item);
+    elemnode *c = add_elem_node(dict, "total", 0, 'N', 'N', 2, lst_no::computes, 0);
+    expr_state s;
+    init_expr(s, dict, c, 2);
+    token_values f;
+    f.kind = 3;
+    f.text = "cust.QTY";
+    add_token(s, f);
+    // A compute whose list-19 item has gone is not written.
+    init_expr(s, dict, add_elem_node(dict, "gone", 0, 'N', 'N', 3, lst_no::computes, 0), 2);
+    add_token(s, f);
+    ASSERT_GE(open_co("sales", &fd), 0);
+    save_co(fd);
+    closef(fd);
+    const std::string b = dir.read("sales.co");
+    ASSERT_EQ(b.size(), 3 * 194u);
+    const std::string h = b.substr(194, 194);
+    EXPECT_EQ(i16_at(h, 0), 2);
+    EXPECT_EQ(h[46], 'N');
+    EXPECT_EQ(text_at(h, 47, 33), "99,999.99");
+    EXPECT_EQ(text_at(h, 118, 30), "Total Due 123456789012345678X");
+    EXPECT_EQ(i16_at(h, 152), 1);
+    EXPECT_EQ(i16_at(h, 160), 4);
+    EXPECT_EQ(i16_at(h, 166), 5);
+    EXPECT_EQ(i16_at(h, 168), 'N');
+    EXPECT_EQ(i16_at(h, 170), 2);
+    EXPECT_EQ(i16_at(h, 172), 0x10);
+    EXPECT_EQ(i16_at(h, 192), 19);
+
+    free_dict();
+    init_lists();
+    add_table_node(dict, "comp", "", "", lst_no::computes);
+    add_table_node(dict, "cust", "", "", lst_no::main_table);
+    ASSERT_GE(open_co("sales", &fd), 0);
+    load_computes(fd);
+    sel_lst(lst_no::computes);
+    build_lst(next_comp_item);
+    set_comp_reader(nullptr);
+    const auto *item = static_cast<const elemrec *>(lst_tab[lst_no::computes].head->data);
+    EXPECT_EQ(text(item->name), "total");
+    EXPECT_EQ(text(item->prompt), "Total Due 123456789012345678X");
+    EXPECT_EQ(text(item->mask), "99,999.99");
+    EXPECT_EQ(item->order, 5);
+    EXPECT_EQ(item->place.area, 2);
+    ASSERT_NE(dict->elems, nullptr);
+    EXPECT_STREQ(dict->elems->name, "total");
+    EXPECT_EQ(dict->n_numeric, 1);
+    ASSERT_NE(dict->elems->tokens, nullptr);
+    EXPECT_STREQ(dict->elems->tokens->text, "cust.QTY");
 }
 
 }
