@@ -4,6 +4,8 @@
 #include "definition/definition.h"
 #include "dictionary/table_file.h"
 #include "leaving/leaving.h"
+#include "lists/co_file.h"
+#include "lists/dict_nodes.h"
 #include "lists/def_lists.h"
 #include "lists/generators.h"
 #include "records/lst_no.h"
@@ -66,8 +68,15 @@ void load_dict()
         errmsg("Data Dictionary %s is Not Present", dict.c_str());
         quit_to_front();
     }
+    // The computes and conditions come first: list 19 is built from them.
+    free_dict();
+    add_table_node(designer::dict, "comp", "", "", lst_no::computes);
+    if (co_fd < 0 && !def_name().empty()) open_co(def_name().c_str(), &co_fd);
+    if (co_fd >= 0) load_computes(co_fd);
     sel_lst(lst_no::computes);
     build_lst(next_comp_item);
+    set_comp_reader(nullptr);
+    if (co_fd >= 0) load_conds(co_fd);
     const std::string table(text(def_hdr.table));
     set_table_source({tbl_fd, table.c_str()});
     sel_lst(lst_no::main_table);

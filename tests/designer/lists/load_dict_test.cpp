@@ -3,6 +3,9 @@
 #include "designer/lists/lists_fixture.h"
 #include "designer_kind.h"
 #include "definition/def_kind.h"
+#include "definition/def_state.h"
+#include "lists/co_file.h"
+#include "lists/dict_nodes.h"
 #include "lists/load_dict.h"
 #include "lists/report_menu_item.h"
 #include "records/lst_no.h"
@@ -13,6 +16,7 @@
 #include <cstdio>
 
 #include <array>
+#include <filesystem>
 
 namespace designer {
 namespace {
@@ -206,6 +210,40 @@ TEST_F(LoadDict, AMissingDictionaryLeavesForTheFrontEnd)
         },
         testing::ExitedWithCode(0), "Data Dictionary nodict.elt is Not Present");
     EXPECT_EQ(standin::received(bin.path, "tavik"), std::vector<std::string>{"$G{DOWN}{DOWN}$"});
+}
+
+}
+
+namespace {
+
+using namespace designer;
+
+class LoadDictComputes : public LoadDict {
+protected:
+    void TearDown() override
+    {
+        if (co_fd >= 0) closef(co_fd);
+        co_fd = -1;
+        def_name().clear();
+        free_dict();
+        LoadDict::TearDown();
+    }
+};
+
+TEST_F(LoadDictComputes, ADefinitionWithoutAComputesFileGetsOneAndTheCompNode)
+{
+    def_name() = "sales";
+    co_fd = -1;
+    std::filesystem::create_directory(dir_.path / "reports");
+    load_sample();
+    ASSERT_NE(designer::dict, nullptr);
+    EXPECT_STREQ(designer::dict->name, "comp");
+    EXPECT_EQ(designer::dict->elems, nullptr);
+    ASSERT_GE(co_fd, 0);
+    const bytes file = read(dir_.path / "reports" / "sales.co");
+    ASSERT_EQ(file.size(), 194u);
+    EXPECT_EQ(file[0], 1);
+    EXPECT_EQ(lst_tab[lst_no::computes].head, nullptr);
 }
 
 }
