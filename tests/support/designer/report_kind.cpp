@@ -1,4 +1,5 @@
-// The designer table this test program links with: the report designer's values.
+// The designer table a test program links with when it brings none of its own:
+// the report designer's values.
 #include "designer_kind.h"
 #include "definition/def_kind.h"
 
