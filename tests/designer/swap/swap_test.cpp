@@ -1,8 +1,6 @@
 // Element lists swapped to "list%d" files while memory is short, the memory
 // test that turns swapping on, and the way out when even that is not enough.
 #include "designer/lists/lists_fixture.h"
-#include "designer_kind.h"
-#include "definition/def_kind.h"
 #include "platform/headless.h"
 #include "platform/memory_budget.h"
 #include "runtime/chain/standin.h"
@@ -10,19 +8,7 @@
 #include <array>
 #include <cstdio>
 
-namespace designer {
-namespace {
-void no_hooks() {}
-constexpr designer_kind test_kind{"Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G{DOWN}{DOWN}$", "1", nullptr,
-                                  59, no_hooks, nullptr, "APRKDLX", nullptr, true};
-}
-const designer_kind &kind() { return test_kind; }
-const def_kind &def_kind_tab()
-{
-    static constexpr def_kind tab{"*.rpt", ".rpt", 2, "Report Program", "Report Name .. : ", {".rxt", 2, true}};
-    return tab;
-}
-}
+// The designer table is the shared report designer's (tests/support/designer).
 
 namespace {
 
