@@ -1,4 +1,4 @@
-#include "emit.h"
+#include "menu_generator/emit.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "c_text.h"
+#include "menu_generator/c_text.h"
 
 #include <cstdio>
 

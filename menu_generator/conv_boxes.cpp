@@ -1,6 +1,6 @@
 // Boxes on a page: rectangles of one set's corners whose edges hold that set's
 // cells (or text and tees, drawn over the box later).
-#include "conv_tables.h"
+#include "menu_generator/conv_tables.h"
 
 namespace menugen {
 

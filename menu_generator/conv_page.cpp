@@ -1,5 +1,5 @@
-#include "conv_page.h"
-#include "conv_tables.h"
+#include "menu_generator/conv_page.h"
+#include "menu_generator/conv_tables.h"
 
 namespace menugen {
 

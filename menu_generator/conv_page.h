@@ -1,7 +1,7 @@
 // The screen-image converter: one page of screen text to the display calls
 // that redraw it, cell for cell.
 #pragma once
-#include "page_image.h"
+#include "menu_generator/page_image.h"
 
 namespace menugen {
 

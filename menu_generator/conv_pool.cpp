@@ -1,7 +1,7 @@
 // Texts that repeat: pooled strings shared by their calls, and loops over rows
 // that hold the same entry in one column.
-#include "c_text.h"
-#include "conv_tables.h"
+#include "menu_generator/c_text.h"
+#include "menu_generator/conv_tables.h"
 
 #include <cstdio>
 

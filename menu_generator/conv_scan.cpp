@@ -1,7 +1,7 @@
 // The scans that turn a page's cells into entries: runs of box characters,
 // texts and runs along the rows, runs down the columns.
-#include "conv_tables.h"
-#include "gen_exits.h"
+#include "menu_generator/conv_tables.h"
+#include "menu_generator/gen_exits.h"
 #include "wexlo.h"
 
 #include <algorithm>

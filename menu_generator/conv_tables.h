@@ -1,7 +1,7 @@
 // The screen-image converter's working tables: the entries found on one page
 // (texts, runs, tee lines) and its boxes, and the cell classes the scans use.
 #pragma once
-#include "page_image.h"
+#include "menu_generator/page_image.h"
 
 #include <string>
 #include <vector>

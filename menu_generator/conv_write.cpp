@@ -1,10 +1,10 @@
 // The display calls of one page: boxes, loops, strings, tee lines, runs and
 // pokes, in a block of the page's own.
-#include "c_text.h"
-#include "conv_tables.h"
-#include "emit.h"
-#include "menu_bounds.h"
-#include "src_writer.h"
+#include "menu_generator/c_text.h"
+#include "menu_generator/conv_tables.h"
+#include "menu_generator/emit.h"
+#include "menu_generator/menu_bounds.h"
+#include "menu_generator/src_writer.h"
 
 #include <array>
 

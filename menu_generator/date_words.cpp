@@ -1,4 +1,4 @@
-#include "date_words.h"
+#include "menu_generator/date_words.h"
 #include "wexlo.h"
 
 #include <array>

@@ -1,7 +1,7 @@
-#include "echo_window.h"
-#include "gen_state.h"
+#include "menu_generator/echo_window.h"
+#include "menu_generator/gen_state.h"
 #include "wexlo.h"
-#include "window/window_state.h"
+#include "runtime/window/window_state.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The sections of the generated menu program, each written by its emitter.
 #pragma once
-#include "menu_tree.h"
-#include "mnu_records.h"
+#include "menu_generator/menu_tree.h"
+#include "menu_generator/mnu_records.h"
 
 #include <string>
 #include <vector>

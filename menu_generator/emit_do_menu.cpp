@@ -1,8 +1,8 @@
 // do_menu_NAME: a menu's windows and its selection loop.
-#include "emit.h"
-#include "gen_state.h"
-#include "mnuitem.h"
-#include "src_writer.h"
+#include "menu_generator/emit.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/mnuitem.h"
+#include "menu_generator/src_writer.h"
 #include "wexlo.h"
 
 namespace menugen {

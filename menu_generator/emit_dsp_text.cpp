@@ -1,9 +1,9 @@
 // dsp_text_NAME: a menu's screen pages and its key legend.
-#include "conv_page.h"
-#include "emit.h"
-#include "gen_state.h"
-#include "menu_bounds.h"
-#include "src_writer.h"
+#include "menu_generator/conv_page.h"
+#include "menu_generator/emit.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/menu_bounds.h"
+#include "menu_generator/src_writer.h"
 
 namespace menugen {
 

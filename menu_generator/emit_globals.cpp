@@ -1,11 +1,11 @@
 // Includes, global definitions and the password access variables.
-#include "c_text.h"
-#include "emit.h"
-#include "gen_exits.h"
-#include "gen_state.h"
-#include "menu_slots.h"
-#include "mnuitem.h"
-#include "src_writer.h"
+#include "menu_generator/c_text.h"
+#include "menu_generator/emit.h"
+#include "menu_generator/gen_exits.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/menu_slots.h"
+#include "menu_generator/mnuitem.h"
+#include "menu_generator/src_writer.h"
 #include "wexlo.h"
 
 #include <array>

@@ -1,12 +1,12 @@
 // Per menu: the number of selectable entries, the names of its prompts and its
 // display table.
-#include "c_text.h"
-#include "emit.h"
-#include "gen_exits.h"
-#include "gen_state.h"
-#include "menu_bounds.h"
-#include "mnuitem.h"
-#include "src_writer.h"
+#include "menu_generator/c_text.h"
+#include "menu_generator/emit.h"
+#include "menu_generator/gen_exits.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/menu_bounds.h"
+#include "menu_generator/mnuitem.h"
+#include "menu_generator/src_writer.h"
 #include "wexlo.h"
 
 namespace menugen {

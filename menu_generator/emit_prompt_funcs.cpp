@@ -1,8 +1,8 @@
 // The functions that draw prompts, find them by key and give them mouse zones:
 // do_mouse, do_screen, get_access, match_ch and disp_prompt.
-#include "emit.h"
-#include "gen_state.h"
-#include "src_writer.h"
+#include "menu_generator/emit.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/src_writer.h"
 
 namespace menugen {
 

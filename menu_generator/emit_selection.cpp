@@ -1,7 +1,7 @@
 // get_Xselection: one selection function per style in use.
-#include "emit.h"
-#include "gen_state.h"
-#include "src_writer.h"
+#include "menu_generator/emit.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/src_writer.h"
 
 namespace menugen {
 

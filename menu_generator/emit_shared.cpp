@@ -1,10 +1,10 @@
 // The program's shared functions: prototypes, main, init_tty, init_screen and
 // execute_prog.
-#include "c_text.h"
-#include "emit.h"
-#include "gen_state.h"
-#include "menu_tree.h"
-#include "src_writer.h"
+#include "menu_generator/c_text.h"
+#include "menu_generator/emit.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/menu_tree.h"
+#include "menu_generator/src_writer.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "gen_exits.h"
-#include "gen_state.h"
-#include "menu_file.h"
-#include "mxt_loader.h"
-#include "output_file.h"
+#include "menu_generator/gen_exits.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/menu_file.h"
+#include "menu_generator/mxt_loader.h"
+#include "menu_generator/output_file.h"
 #include "wexlo.h"
 
 #include <cstdarg>

@@ -1,7 +1,7 @@
 // The two ways out of the generator: back to the menu designer after any
 // failure, on to the front end after success. Both replace the process.
 #pragma once
-#include "src_writer.h"
+#include "menu_generator/src_writer.h"
 
 namespace menugen {
 

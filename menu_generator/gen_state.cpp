@@ -1,4 +1,4 @@
-#include "gen_state.h"
+#include "menu_generator/gen_state.h"
 
 namespace menugen {
 

@@ -1,8 +1,8 @@
-#include "header_block.h"
-#include "c_text.h"
-#include "date_words.h"
-#include "gen_state.h"
-#include "src_writer.h"
+#include "menu_generator/header_block.h"
+#include "menu_generator/c_text.h"
+#include "menu_generator/date_words.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/src_writer.h"
 #include "wexlo.h"
 
 #include <array>

@@ -1,8 +1,8 @@
-#include "menu_bounds.h"
-#include "gen_state.h"
-#include "mnuitem.h"
-#include "mxt_loader.h"
-#include "page_image.h"
+#include "menu_generator/menu_bounds.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/mnuitem.h"
+#include "menu_generator/mxt_loader.h"
+#include "menu_generator/page_image.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "menu_file.h"
-#include "c_text.h"
-#include "gen_exits.h"
-#include "gen_state.h"
-#include "output_file.h"
+#include "menu_generator/menu_file.h"
+#include "menu_generator/c_text.h"
+#include "menu_generator/gen_exits.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/output_file.h"
 #include "wexlo.h"
 
 namespace menugen {

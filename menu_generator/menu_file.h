@@ -1,6 +1,6 @@
 // The open menu definition file "%s.mnu" and its header.
 #pragma once
-#include "mnu_records.h"
+#include "menu_generator/mnu_records.h"
 
 namespace menugen {
 

@@ -1,5 +1,5 @@
-#include "menu_slots.h"
-#include "mnuitem.h"
+#include "menu_generator/menu_slots.h"
+#include "menu_generator/mnuitem.h"
 #include "wexlo.h"
 
 namespace menugen {

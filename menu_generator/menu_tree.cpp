@@ -1,6 +1,6 @@
-#include "menu_tree.h"
-#include "gen_state.h"
-#include "mnuitem.h"
+#include "menu_generator/menu_tree.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/mnuitem.h"
 #include "wexlo.h"
 
 namespace menugen {

@@ -1,4 +1,4 @@
-#include "mnu_records.h"
+#include "menu_generator/mnu_records.h"
 
 #include <algorithm>
 #include <cstring>

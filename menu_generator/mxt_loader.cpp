@@ -1,12 +1,12 @@
-#include "mxt_loader.h"
-#include "gen_exits.h"
-#include "gen_state.h"
-#include "menu_file.h"
-#include "page_image.h"
-#include "page_source.h"
+#include "menu_generator/mxt_loader.h"
+#include "menu_generator/gen_exits.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/menu_file.h"
+#include "menu_generator/page_image.h"
+#include "menu_generator/page_source.h"
 #include "wexlo.h"
-#include "platform/dos_files.h"
-#include "rle/rle_io.h"
+#include "runtime/platform/dos_files.h"
+#include "runtime/rle/rle_io.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "output_file.h"
-#include "platform/dos_files.h"
-#include "platform/dos_files.h"
+#include "menu_generator/output_file.h"
+#include "runtime/platform/dos_files.h"
+#include "runtime/platform/dos_files.h"
 
 namespace menugen {
 

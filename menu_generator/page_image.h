@@ -1,7 +1,7 @@
 // One page of a menu's screen text: a plane of characters and a plane of
 // attributes, page_rows x page_cols, rows one after the other.
 #pragma once
-#include "gen_state.h"
+#include "menu_generator/gen_state.h"
 
 #include <array>
 #include <cstdint>

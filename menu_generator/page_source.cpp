@@ -1,12 +1,12 @@
-#include "page_source.h"
-#include "gen_exits.h"
-#include "mxt_loader.h"
+#include "menu_generator/page_source.h"
+#include "menu_generator/gen_exits.h"
+#include "menu_generator/mxt_loader.h"
 #include "wexlo.h"
-#include "canvas/canvas.h"
-#include "canvas/page_file.h"
-#include "canvas/page_store.h"
-#include "canvas/planes.h"
-#include "platform/dos_files.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_file.h"
+#include "model/canvas/page_store.h"
+#include "model/canvas/planes.h"
+#include "runtime/platform/dos_files.h"
 
 #include <algorithm>
 #include <cstring>

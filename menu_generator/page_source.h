@@ -1,7 +1,7 @@
 // Where the converter and the bounds get a menu's pages: the canvas and page
 // store of the painter, over the page work file.
 #pragma once
-#include "page_image.h"
+#include "menu_generator/page_image.h"
 
 namespace menugen {
 

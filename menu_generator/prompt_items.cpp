@@ -1,8 +1,8 @@
 // Prompt items from the records of the open menu file.
-#include "gen_exits.h"
-#include "gen_state.h"
-#include "menu_file.h"
-#include "mnuitem.h"
+#include "menu_generator/gen_exits.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/menu_file.h"
+#include "menu_generator/mnuitem.h"
 #include "wexlo.h"
 
 namespace menugen {

@@ -1,8 +1,8 @@
-#include "src_writer.h"
-#include "echo_window.h"
-#include "gen_state.h"
-#include "output_file.h"
-#include "status_window.h"
+#include "menu_generator/src_writer.h"
+#include "menu_generator/echo_window.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/output_file.h"
+#include "menu_generator/status_window.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,10 +1,10 @@
-#include "status_window.h"
-#include "echo_window.h"
-#include "gen_state.h"
-#include "output_file.h"
-#include "src_writer.h"
+#include "menu_generator/status_window.h"
+#include "menu_generator/echo_window.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/output_file.h"
+#include "menu_generator/src_writer.h"
 #include "wexlo.h"
-#include "platform/dos_files.h"
+#include "runtime/platform/dos_files.h"
 
 namespace menugen {
 

@@ -1,5 +1,5 @@
 // The painter's hooks, empty until their modes fill them in.
-#include "painter_hooks.h"
+#include "painter/painter_hooks.h"
 #include "wexlo.h"
 
 painter_hooks paint_calls;

@@ -33,8 +33,6 @@ struct painter_hooks {
     int (*place_elems)() = nullptr;       // 0 leave, 1 another region, region + 2 go there
     void (*font_prompt)() = nullptr;
     void (*font_field)() = nullptr;
-    void (*order_choice)() = nullptr;     // the screen designer's processing order
-    void (*screen_switch)() = nullptr;    // the screen designer's own " Switch "
     // Help messages; the help system in the programs, a recorder in tests.
     void (*help)(int number) = nullptr;
 };

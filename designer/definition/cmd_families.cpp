@@ -1,10 +1,10 @@
 // File Copy, Rename and Delete: every file of the chosen base names in the
 // definition directory goes with them.
-#include "definition/file_commands.h"
-#include "definition/def_kind.h"
-#include "definition/definition.h"
-#include "leaving/leaving.h"
-#include "startup/designer_state.h"
+#include "designer/definition/file_commands.h"
+#include "model/kind/designer_kind.h"
+#include "designer/definition/definition.h"
+#include "designer/leaving/leaving.h"
+#include "designer/startup/designer_state.h"
 #include "wexlo.h"
 
 namespace designer {
@@ -21,7 +21,7 @@ void cmd_copy()
     ask_save();
     const bool was_loaded = loaded();
     if (was_loaded) close_def_files();
-    copy_files(5, 10, def_dir().c_str(), def_kind_tab().pattern, 99);
+    copy_files(5, 10, def_dir().c_str(), def_pattern().c_str(), 99);
     if (was_loaded) reopen_def_files();
     cursor(OFF);
 }
@@ -30,7 +30,7 @@ void cmd_rename()
 {
     ask_save();
     if (loaded()) release_def();
-    move_files(5, 12, def_dir().c_str(), def_kind_tab().pattern, 99);
+    move_files(5, 12, def_dir().c_str(), def_pattern().c_str(), 99);
     clear_loaded();
     cursor(OFF);
 }
@@ -39,7 +39,7 @@ void cmd_delete()
 {
     ask_save();
     if (loaded()) release_def();
-    delete_dialog(5, 12, def_dir().c_str(), def_kind_tab().pattern, 99);
+    delete_dialog(5, 12, def_dir().c_str(), def_pattern().c_str(), 99);
     clear_loaded();
     cursor(OFF);
 }

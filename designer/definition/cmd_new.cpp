@@ -1,14 +1,14 @@
 // File New: the name and table of a new definition through the header
 // dialog, and the definition file made for the name.
-#include "definition/file_commands.h"
-#include "definition/def_kind.h"
-#include "definition/definition.h"
-#include "canvas/canvas.h"
-#include "canvas/planes.h"
-#include "layout/layout_text.h"
-#include "leaving/leaving.h"
-#include "startup/designer_state.h"
-#include "startup/init_lists.h"
+#include "designer/definition/file_commands.h"
+#include "model/kind/designer_kind.h"
+#include "designer/definition/definition.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/planes.h"
+#include "designer/layout/layout_text.h"
+#include "designer/leaving/leaving.h"
+#include "designer/startup/designer_state.h"
+#include "designer/startup/init_lists.h"
 #include "field.h"
 #include "wexlo.h"
 
@@ -34,7 +34,7 @@ int new_def_file(const char *name, int *handle)
 {
     if (*handle >= 0) return 1;
     if (name == nullptr || name[0] == '\0') return 0;
-    if (!ask_not_found(name, def_kind_tab().kind_text, 65)) return 0;
+    if (!ask_not_found(name, kind().kind_text, 65)) return 0;
     if (!create_def_file(name, handle)) return 0;
     if (keep_layout_on_create) return 0;
 

@@ -1,14 +1,14 @@
 // File Open: a definition chosen in the picker, checked, and loaded with its
 // table, dictionary, lists and layout.
-#include "definition/file_commands.h"
-#include "definition/def_kind.h"
-#include "definition/definition.h"
-#include "canvas/canvas.h"
-#include "layout/layout_text.h"
-#include "leaving/leaving.h"
-#include "records/elemrec.h"
-#include "startup/designer_state.h"
-#include "startup/init_lists.h"
+#include "designer/definition/file_commands.h"
+#include "model/kind/designer_kind.h"
+#include "designer/definition/definition.h"
+#include "model/canvas/canvas.h"
+#include "designer/layout/layout_text.h"
+#include "designer/leaving/leaving.h"
+#include "model/records/elemrec.h"
+#include "designer/startup/designer_state.h"
+#include "designer/startup/init_lists.h"
 #include "wexlo.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ int open_def()
     const std::string dir = def_dir();
     for (;;) {
         std::array<char, 16> chosen{};
-        if (pick_file(5, 10, 12, dir.c_str(), def_kind_tab().pattern, chosen.data(), 99) != 0) return K_ESC;
+        if (pick_file(5, 10, 12, dir.c_str(), def_pattern().c_str(), chosen.data(), 99) != 0) return K_ESC;
         if (open_def_file(chosen.data(), &def_fd)) {
             def_name() = plain_name(chosen.data()).substr(0, def_name_len);
             break;

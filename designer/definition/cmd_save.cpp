@@ -1,8 +1,8 @@
 // File Save and File save As.
-#include "definition/file_commands.h"
-#include "definition/def_kind.h"
-#include "definition/definition.h"
-#include "startup/designer_state.h"
+#include "designer/definition/file_commands.h"
+#include "model/kind/designer_kind.h"
+#include "designer/definition/definition.h"
+#include "designer/startup/designer_state.h"
 #include "wexlo.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ void cmd_save_as()
     ncreate_w(5, 5, 3, 30, &win);
     keys_w(K_F1, help_prompt, 0);
     frame_w(boxset, 5);
-    disp_w(2, 3, NORMAL, "%s", def_kind_tab().name_label);
+    disp_w(2, 3, NORMAL, "%s", kind().name_label);
     // The layout in the page work file goes under the new name as it stands.
     keep_layout_on_create = true;
     const int key = ask_def_name();

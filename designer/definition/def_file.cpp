@@ -1,8 +1,8 @@
-#include "definition/def_file.h"
-#include "definition/def_kind.h"
-#include "definition/def_state.h"
-#include "startup/designer_state.h"
-#include "platform/dos_files.h"
+#include "designer/definition/def_file.h"
+#include "model/kind/designer_kind.h"
+#include "designer/definition/def_state.h"
+#include "designer/startup/designer_state.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 #include <array>
@@ -19,12 +19,12 @@ static_assert(defhdr_size == def_reclen);
 
 std::string def_dir_path(const std::string &file)
 {
-    return dir_path(plain_name(file).c_str(), def_kind_tab().dir_kind);
+    return dir_path(plain_name(file).c_str(), kind().layout.dir_kind);
 }
 
 std::string def_file_path(const std::string &name)
 {
-    return def_dir_path(plain_name(name) + def_kind_tab().def_ext);
+    return def_dir_path(plain_name(name) + kind().def_ext);
 }
 
 int open_def_file(const char *name, int *handle)
@@ -56,9 +56,9 @@ void del_def_set(const char *name)
 {
     const std::string base = name == nullptr ? std::string{} : plain_name(name);
     if (!base.empty()) {
-        del_def_file((base + def_kind_tab().def_ext).c_str());
+        del_def_file((base + kind().def_ext).c_str());
         del_def_file((base + ".co").c_str());
-        del_def_file((base + def_kind_tab().layout.text_ext).c_str());
+        del_def_file((base + kind().layout.text_ext).c_str());
     }
     del_def_file(work_name);
 }

@@ -3,7 +3,7 @@
 // failed reads and writes end the program). And the other files of one
 // definition in the definition directory.
 #pragma once
-#include "records/defhdr.h"
+#include "model/records/defhdr.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "definition/def_state.h"
-#include "definition/def_kind.h"
-#include "leaving/leaving.h"
-#include "startup/designer_state.h"
+#include "designer/definition/def_state.h"
+#include "model/kind/designer_kind.h"
+#include "designer/leaving/leaving.h"
+#include "designer/startup/designer_state.h"
 
 namespace designer {
 
@@ -9,7 +9,7 @@ layout_def &def_layout()
 {
     // One record for the program's life: it keeps what the page work file holds.
     static layout_def ld;
-    ld.kind = &def_kind_tab().layout;
+    ld.kind = &kind().layout;
     ld.hdr = &def_hdr;
     ld.def_name = def_name();
     ld.work_name = work_name;

@@ -1,8 +1,8 @@
 // The element lists' and the dictionary's side of a definition, as the
 // definition files use it.
 #pragma once
-#include "dictionary/table_file.h"
-#include "lists/def_lists.h"
-#include "lists/load_dict.h"
-#include "lists/load_items.h"
+#include "designer/dictionary/table_file.h"
+#include "designer/lists/def_lists.h"
+#include "designer/lists/load_dict.h"
+#include "designer/lists/load_items.h"
 

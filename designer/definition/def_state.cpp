@@ -1,9 +1,7 @@
-#include "definition/def_state.h"
-#include "layout/layout_names.h"
+#include "designer/definition/def_state.h"
+#include "designer/layout/layout_names.h"
 
 namespace designer {
-
-int co_fd = -1;
 
 std::string &def_name()
 {

@@ -1,15 +1,13 @@
 // The loaded definition: its name, the files it keeps open beside the
 // definition file and the table file, and the layout record.
 #pragma once
-#include "definition/def_lists_side.h"
-#include "layout/layout_def.h"
+#include "designer/definition/def_lists_side.h"
+#include "designer/layout/layout_def.h"
 
 #include <string>
 #include <string_view>
 
 namespace designer {
-
-extern int co_fd;      // the computes and conditions file, -1 while closed
 
 inline constexpr std::size_t def_name_len = 8;   // stored in char[11]
 

@@ -1,9 +1,9 @@
-#include "definition/definition.h"
-#include "canvas/canvas.h"
-#include "canvas/page_store.h"
-#include "layout/layout_text.h"
-#include "startup/designer_state.h"
-#include "startup/init_lists.h"
+#include "designer/definition/definition.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_store.h"
+#include "designer/layout/layout_text.h"
+#include "designer/startup/designer_state.h"
+#include "designer/startup/init_lists.h"
 #include "wexlo.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The loaded definition's files: closing and reopening them around the
 // commands that work on the files, releasing the definition, and saving it.
 #pragma once
-#include "definition/def_file.h"
-#include "definition/def_state.h"
+#include "designer/definition/def_file.h"
+#include "designer/definition/def_state.h"
 
 namespace designer {
 

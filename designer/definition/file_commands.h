@@ -1,6 +1,6 @@
 // The File commands on definitions and the steps they share.
 #pragma once
-#include "records/defhdr.h"
+#include "model/records/defhdr.h"
 
 #include <string>
 
@@ -42,5 +42,7 @@ const char *screen_type_name(int type);
 void show_def_name();
 // The directory of the definitions, for the pickers and dialogs.
 std::string def_dir();
+// The pickers' pattern of the definition files: "*.rpt".
+std::string def_pattern();
 
 }

@@ -1,4 +1,4 @@
-#include "definition/file_commands.h"
+#include "designer/definition/file_commands.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
 // The definition header dialog: the header's fields one after another in a
 // window, each run by its handler through the input-sequence driver.
-#include "definition/def_kind.h"
-#include "definition/definition.h"
-#include "definition/file_commands.h"
-#include "canvas/canvas.h"
-#include "layout/layout_text.h"
-#include "startup/designer_state.h"
+#include "model/kind/designer_kind.h"
+#include "designer/definition/definition.h"
+#include "designer/definition/file_commands.h"
+#include "model/canvas/canvas.h"
+#include "designer/layout/layout_text.h"
+#include "designer/startup/designer_state.h"
 #include "wexlo.h"
 
 #include <array>
@@ -75,7 +75,7 @@ const char *screen_type_name(int type)
 void show_header()
 {
     const defhdr &h = def_hdr;
-    disp_w(2, 2, NORMAL, "%s", def_kind_tab().name_label);
+    disp_w(2, 2, NORMAL, "%s", kind().name_label);
     for (int n = 1; n < 18; ++n) disp_w(n + 2, 2, NORMAL, "%s", labels[n]);
     bdisp_w(2, value_col, REVVID, 8, "%s", def_name().c_str());
     bdisp_w(3, value_col, REVVID, 10, "%s", text_of(h.table).c_str());

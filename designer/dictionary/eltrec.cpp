@@ -1,6 +1,6 @@
 // The element dictionary record codec.
-#include "dictionary/eltrec.h"
-#include "records/record_bytes.h"
+#include "designer/dictionary/eltrec.h"
+#include "model/records/record_bytes.h"
 
 namespace designer {
 

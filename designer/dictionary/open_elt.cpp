@@ -1,6 +1,6 @@
 // The element dictionary through the database layer's sequential driver.
-#include "dictionary/table_file.h"
-#include "platform/dos_files.h"
+#include "designer/dictionary/table_file.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 // The table file through the file table.
-#include "dictionary/table_file.h"
+#include "designer/dictionary/table_file.h"
 #include "wexlo.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 // Opening and reading a table file and its element dictionary. The designers
 // only read both; the suite's table maintenance writes them.
 #pragma once
-#include "dictionary/eltrec.h"
-#include "dictionary/tblrec.h"
+#include "designer/dictionary/eltrec.h"
+#include "designer/dictionary/tblrec.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The table file's codecs: record 0 and the element records.
-#include "dictionary/tblrec.h"
-#include "records/record_bytes.h"
+#include "designer/dictionary/tblrec.h"
+#include "model/records/record_bytes.h"
 
 #include <algorithm>
 

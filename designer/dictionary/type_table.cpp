@@ -1,4 +1,4 @@
-#include "dictionary/type_table.h"
+#include "designer/dictionary/type_table.h"
 #include "wexlo.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "layout/layout_text.h"
-#include "canvas/planes.h"
+#include "designer/layout/layout_text.h"
+#include "model/canvas/planes.h"
 
 int alloc_planes() { return new_canvas(); }

@@ -1,11 +1,11 @@
 // Page 0 after the page header, the page footer or a group area changed size:
 // the data area takes up the difference and the rows follow their areas.
-#include "layout/layout_messages.h"
-#include "layout/layout_text.h"
-#include "layout/page_rows.h"
-#include "canvas/canvas.h"
-#include "canvas/page_store.h"
-#include "canvas/planes.h"
+#include "designer/layout/layout_messages.h"
+#include "designer/layout/layout_text.h"
+#include "designer/layout/page_rows.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_store.h"
+#include "model/canvas/planes.h"
 #include "wexlo.h"
 
 #include <vector>

@@ -1,18 +1,10 @@
 // What the layout text file functions work on: the designer's own values,
 // the loaded definition, and the sizes the page work file is laid out for.
 #pragma once
-#include "records/defhdr.h"
+#include "model/kind/designer_kind.h"
+#include "model/records/defhdr.h"
 
 #include <string>
-
-// Per designer, from its table: report ".rxt" in the reports directory (2)
-// with four report pages and the input screen image; screen ".sxt" (1) and
-// batch ".bxt" (4), one page per screen of the header's count.
-struct layout_kind {
-    const char *text_ext;   // layout text file extension, with the dot
-    int dir_kind;           // dir_path kind of the definition directory
-    bool report_pages;
-};
 
 // The sizes of a report's page: rows and width, and the line counts of the
 // areas of page 0 (page header, data area, page footer) and page 1 (group

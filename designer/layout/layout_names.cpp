@@ -1,4 +1,4 @@
-#include "layout/layout_names.h"
+#include "designer/layout/layout_names.h"
 #include "wexlo.h"
 
 #include <algorithm>

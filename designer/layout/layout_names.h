@@ -1,6 +1,6 @@
 // The names of a definition's layout files.
 #pragma once
-#include "layout/layout_def.h"
+#include "designer/layout/layout_def.h"
 
 #include <string>
 #include <string_view>

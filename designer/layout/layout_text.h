@@ -3,7 +3,7 @@
 // report's size or areas change. The canvas (painter/canvas) holds the page
 // being worked on; the page store reaches the page work file.
 #pragma once
-#include "layout/layout_def.h"
+#include "designer/layout/layout_def.h"
 
 #include <string>
 

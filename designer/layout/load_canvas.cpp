@@ -1,12 +1,12 @@
 // Filling the page work file from the layout text file.
-#include "layout/layout_messages.h"
-#include "layout/layout_names.h"
-#include "layout/layout_text.h"
-#include "canvas/canvas.h"
-#include "canvas/page_file.h"
-#include "canvas/page_store.h"
-#include "canvas/planes.h"
-#include "platform/dos_files.h"
+#include "designer/layout/layout_messages.h"
+#include "designer/layout/layout_names.h"
+#include "designer/layout/layout_text.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_file.h"
+#include "model/canvas/page_store.h"
+#include "model/canvas/planes.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 #include <algorithm>

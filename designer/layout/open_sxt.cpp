@@ -1,12 +1,12 @@
 // A screen definition's layout as a temporary page work file, for the
 // preview of a popup screen. The temporary file gets a name of its own, made
 // exclusively, so that it can never be the designer's own page work file.
-#include "layout/layout_messages.h"
-#include "layout/layout_names.h"
-#include "layout/layout_text.h"
-#include "canvas/canvas.h"
-#include "canvas/page_file.h"
-#include "platform/dos_files.h"
+#include "designer/layout/layout_messages.h"
+#include "designer/layout/layout_names.h"
+#include "designer/layout/layout_text.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_file.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "layout/page_rows.h"
+#include "designer/layout/page_rows.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 // and padded at a wider one; every cell that gets no old row is blank (a
 // space in the given attribute).
 #pragma once
-#include "layout/layout_def.h"
+#include "designer/layout/layout_def.h"
 
 #include <cstdint>
 #include <span>

@@ -3,15 +3,15 @@
 // are made beside the old ones; only when both stand does the new file take
 // the work file's name and the new planes the canvas. Any failure before that
 // leaves the old file, the old planes and the old size.
-#include "layout/layout_messages.h"
-#include "layout/layout_names.h"
-#include "layout/layout_text.h"
-#include "layout/page_rows.h"
-#include "canvas/canvas.h"
-#include "canvas/page_file.h"
-#include "canvas/page_store.h"
-#include "canvas/planes.h"
-#include "platform/dos_files.h"
+#include "designer/layout/layout_messages.h"
+#include "designer/layout/layout_names.h"
+#include "designer/layout/layout_text.h"
+#include "designer/layout/page_rows.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_file.h"
+#include "model/canvas/page_store.h"
+#include "model/canvas/planes.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 // whole under a temporary name and then takes the old one's place: a failure
 // on the way leaves the old layout text file as it was, and the new file
 // holds exactly the bytes written, however long the old one was.
-#include "layout/layout_messages.h"
-#include "layout/layout_names.h"
-#include "layout/layout_text.h"
-#include "canvas/canvas.h"
-#include "canvas/page_store.h"
-#include "platform/dos_files.h"
+#include "designer/layout/layout_messages.h"
+#include "designer/layout/layout_names.h"
+#include "designer/layout/layout_text.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_store.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 #include <vector>

@@ -1,14 +1,11 @@
-#include "leaving/leaving.h"
-#include "definition/definition.h"
-#include "lists/check_menu_sel.h"
-#include "designer_kind.h"
-#include "startup/designer_state.h"
-#include "canvas/canvas.h"
-#include "definition/def_state.h"
-#include "design/design_mode.h"
-#include "layout/layout_text.h"
-#include "canvas/planes.h"
-#include "platform/dos_files.h"
+#include "designer/leaving/leaving.h"
+#include "designer/definition/definition.h"
+#include "designer/lists/check_menu_sel.h"
+#include "model/kind/designer_kind.h"
+#include "designer/startup/designer_state.h"
+#include "designer/definition/def_state.h"
+#include "model/canvas/planes.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 namespace designer {
@@ -114,22 +111,5 @@ void cmd_generate()
 }
 
 void cmd_shell() { do_cmd(NULL); }
-
-// The painter's design mode runs here over the report areas or the menu screen
-// once a definition can be loaded; without one the answer is the message.
-void cmd_design_report()
-{
-    if (!need_definition()) return;
-    def_flags = static_cast<std::int16_t>(def_flags | def_modified);
-    // A layout that could not be loaded has left to the front end already.
-    if (cnv.page_fd < 0 && load_canvas(def_layout()) < 0) return;
-    design_mode(0);
-    cursor(0);
-}
-
-void cmd_design_screen()
-{
-    if (!need_definition()) return;
-}
 
 }

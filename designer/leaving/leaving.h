@@ -1,5 +1,4 @@
-// Leaving the designer: the save question, eXit, Generate, the shell, and the
-// report designer's Design commands.
+// Leaving the designer: the save question, eXit, Generate and the shell.
 #pragma once
 
 namespace designer {
@@ -9,8 +8,6 @@ int ask_save();
 void cmd_exit();
 void cmd_generate();
 void cmd_shell();
-void cmd_design_report();
-void cmd_design_screen();
 // Deletes the page work file; safe to run twice.
 void delete_work_file();
 

@@ -1,6 +1,6 @@
-#include "lists/check_menu_sel.h"
-#include "records/elemrec.h"
-#include "records/pflags.h"
+#include "designer/lists/check_menu_sel.h"
+#include "model/records/elemrec.h"
+#include "model/records/pflags.h"
 #include "wexlo.h"
 
 namespace designer {

@@ -1,9 +1,9 @@
 // Maintenance: the main table's elements in the list window.
-#include "lists/def_lists.h"
-#include "lists/list_area.h"
-#include "records/lst_no.h"
-#include "records/text_field.h"
-#include "startup/awaiting_definition.h"
+#include "designer/lists/def_lists.h"
+#include "designer/lists/list_area.h"
+#include "model/records/lst_no.h"
+#include "model/records/text_field.h"
+#include "designer/startup/awaiting_definition.h"
 #include "wexlo.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // eXtras: the date, time and page number a report can show.
-#include "lists/list_area.h"
-#include "records/lst_no.h"
-#include "startup/awaiting_definition.h"
+#include "designer/lists/list_area.h"
+#include "model/records/lst_no.h"
+#include "designer/startup/awaiting_definition.h"
 #include "wexlo.h"
 
 namespace designer {

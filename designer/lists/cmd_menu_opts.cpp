@@ -1,11 +1,11 @@
 // meNu: the menu items of the generated program. An item that needs ranges
 // or alternate keys the definition lacks is taken out before the list shows.
-#include "lists/check_menu_sel.h"
-#include "lists/list_area.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "startup/awaiting_definition.h"
+#include "designer/lists/check_menu_sel.h"
+#include "designer/lists/list_area.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "designer/startup/awaiting_definition.h"
 #include "wexlo.h"
 
 namespace designer {

@@ -1,15 +1,12 @@
-#include "lists/def_lists.h"
-#include "designer_kind.h"
-#include "records/elemrec.h"
+#include "designer/lists/def_lists.h"
+#include "model/kind/designer_kind.h"
+#include "model/records/elemrec.h"
 #include "wexlo.h"
 
 #include <array>
 
 namespace designer {
 
-defhdr def_hdr{};
-int def_fd = -1;
-int tbl_fd = -1;
 std::int16_t hdr_mode = 0;
 std::string menu_letters;
 

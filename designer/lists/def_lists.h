@@ -1,7 +1,7 @@
 // The loaded definition's header, files and list-building state, as the
 // element lists read and write them.
 #pragma once
-#include "records/defhdr.h"
+#include "model/definition/loaded_def.h"
 
 #include <cstdint>
 #include <string>
@@ -10,9 +10,6 @@ struct elemrec;
 
 namespace designer {
 
-extern defhdr def_hdr;            // the header of the loaded definition
-extern int def_fd;                // the definition file, -1 when none
-extern int tbl_fd;                // the main table's table file, -1 when closed
 extern std::int16_t hdr_mode;     // 1 read from the file, 0 new, -1 imported
 extern std::string menu_letters;  // one menu item per letter; reset on Open, New, Import
 void reset_menu_letters();        // back to the designer's own letters

@@ -1,8 +1,8 @@
-#include "lists/elem_row.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "status/status_names.h"
+#include "designer/lists/elem_row.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/status/status_names.h"
 #include "wexlo.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "lists/list_area.h"
-#include "startup/designer_state.h"
+#include "designer/lists/list_area.h"
+#include "designer/startup/designer_state.h"
 #include "wexlo.h"
 
 namespace designer {

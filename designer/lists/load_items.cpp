@@ -1,13 +1,13 @@
 // The merge of stored records into a generated list: a stored record lands on
 // the first generated item of the same element not yet merged, so repeated
 // elements take their stored records in stored order.
-#include "lists/load_items.h"
-#include "dictionary/table_file.h"
-#include "lists/def_lists.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
+#include "designer/lists/load_items.h"
+#include "designer/dictionary/table_file.h"
+#include "designer/lists/def_lists.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
 #include "wexlo.h"
 
 #include <array>

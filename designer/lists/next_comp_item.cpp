@@ -1,10 +1,10 @@
 // List 19: one item per compute of the computes file, keeping what the
 // definition stored for it (its processes, its place).
-#include "lists/def_lists.h"
-#include "lists/generators.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/text_field.h"
+#include "designer/lists/def_lists.h"
+#include "designer/lists/generators.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/text_field.h"
 #include "wexlo.h"
 
 namespace designer {

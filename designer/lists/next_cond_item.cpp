@@ -1,11 +1,11 @@
 // List 16: the five global conditions; those the definition stores are read
 // back, the rest made anew.
-#include "lists/def_lists.h"
-#include "lists/generators.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
+#include "designer/lists/def_lists.h"
+#include "designer/lists/generators.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 // List 15: the extras a report can show (date, time, page number), made once
 // and read back whole once the definition stores them.
-#include "lists/def_lists.h"
-#include "lists/generators.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/text_field.h"
+#include "designer/lists/def_lists.h"
+#include "designer/lists/generators.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/text_field.h"
 
 #include <array>
 

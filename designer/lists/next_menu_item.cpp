@@ -1,11 +1,11 @@
 // List 17: one menu item per letter of the menu letters, made from the
 // designer's table, or read back whole once the definition stores them.
-#include "lists/def_lists.h"
-#include "lists/generators.h"
-#include "designer_kind.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/text_field.h"
+#include "designer/lists/def_lists.h"
+#include "designer/lists/generators.h"
+#include "model/kind/designer_kind.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/text_field.h"
 #include "wexlo.h"
 
 namespace designer {

@@ -1,10 +1,10 @@
 // List 0 and the x-ref lists: one item per element of the table file, one per
 // occurrence of a repeated element.
-#include "lists/generators.h"
-#include "designer_kind.h"
-#include "dictionary/table_file.h"
-#include "records/elemrec.h"
-#include "records/text_field.h"
+#include "designer/lists/generators.h"
+#include "model/kind/designer_kind.h"
+#include "designer/dictionary/table_file.h"
+#include "model/records/elemrec.h"
+#include "model/records/text_field.h"
 #include "wexlo.h"
 
 #include <cstdio>

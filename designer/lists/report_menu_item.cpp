@@ -1,7 +1,7 @@
-#include "lists/report_menu_item.h"
-#include "records/elemrec.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
+#include "designer/lists/report_menu_item.h"
+#include "model/records/elemrec.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
 #include "wexlo.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 // Writing the definition: every list in list order as records 1 onward, then
 // the header that says where each list starts and how many it holds.
-#include "lists/def_lists.h"
-#include "lists/load_items.h"
-#include "areas/area_rec.h"
-#include "canvas/canvas.h"
-#include "records/elemrec.h"
+#include "designer/lists/def_lists.h"
+#include "designer/lists/load_items.h"
+#include "model/areas/area_rec.h"
+#include "model/canvas/canvas.h"
+#include "model/records/elemrec.h"
 #include "wexlo.h"
 
 namespace designer {

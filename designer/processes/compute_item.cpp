@@ -1,5 +1,5 @@
-#include "processes/compute_item.h"
-#include "records/text_field.h"
+#include "designer/processes/compute_item.h"
+#include "model/records/text_field.h"
 
 #include <cstring>
 

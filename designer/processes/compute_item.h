@@ -1,6 +1,6 @@
 // The element a new compute stands for in the computes list.
 #pragma once
-#include "records/elemrec.h"
+#include "model/records/elemrec.h"
 
 #include <string_view>
 

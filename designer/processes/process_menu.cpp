@@ -1,8 +1,8 @@
-#include "processes/process_menu.h"
-#include "lists/process_panel.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
+#include "designer/processes/process_menu.h"
+#include "designer/panels/process_panel.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
 #include "wexlo.h"
 
 #include <array>

@@ -1,5 +1,5 @@
-#include "startup/awaiting_definition.h"
-#include "startup/designer_state.h"
+#include "designer/startup/awaiting_definition.h"
+#include "designer/startup/designer_state.h"
 #include "wexlo.h"
 
 namespace designer {

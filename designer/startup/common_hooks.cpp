@@ -1,8 +1,8 @@
-#include "startup/common_hooks.h"
-#include "definition/file_commands.h"
-#include "leaving/leaving.h"
-#include "startup/awaiting_definition.h"
-#include "startup/menu_templates.h"
+#include "designer/startup/common_hooks.h"
+#include "designer/definition/file_commands.h"
+#include "designer/leaving/leaving.h"
+#include "designer/startup/awaiting_definition.h"
+#include "designer/startup/menu_templates.h"
 
 namespace designer {
 

@@ -1,16 +1,12 @@
-#include "startup/designer_main.h"
-#include "designer_kind.h"
-#include "startup/designer_state.h"
-#include "canvas/canvas.h"
-#include "canvas/planes.h"
-#include "boxes/drawing_hooks.h"
-#include "block/block_mode.h"
-#include "rowcol/rowcol.h"
-#include "elements/place_elems.h"
-#include "startup/init_lists.h"
-#include "startup/menu_templates.h"
-#include "startup/title_screen.h"
-#include "startup/work_file_name.h"
+#include "designer/startup/designer_main.h"
+#include "model/kind/designer_kind.h"
+#include "designer/startup/designer_state.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/planes.h"
+#include "designer/startup/init_lists.h"
+#include "designer/startup/menu_templates.h"
+#include "designer/startup/title_screen.h"
+#include "designer/startup/work_file_name.h"
 #include "wexlo.h"
 
 namespace designer {
@@ -29,10 +25,6 @@ int designer_main()
     cnv.rows = cnv.view_rows = static_cast<std::int16_t>(rows);
     cnv.width = cnv.view_cols = static_cast<std::int16_t>(w_ncols);
     cnv.plane_size = static_cast<std::uint16_t>(rows * w_ncols);
-    install_drawing_hooks();   // the painter's line, box, picker and painting modes
-    install_block_calls();
-    install_rowcol_calls();
-    install_elements();        // ELEMENTS mode and the element images
     init_lists();
     if (sel_lst(0) < 0) fatal("FATAL ERROR : Cannot Access List");
     hooks() = {};

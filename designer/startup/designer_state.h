@@ -1,25 +1,11 @@
-// The designer's state word and the globals its start-up sets.
+// The title row's globals that the designer's start-up sets; the state word
+// and the loaded definition itself are the model's.
 #pragma once
-#include <cstdint>
+#include "model/definition/loaded_def.h"
 
 namespace designer {
 
-enum def_flag : std::int16_t {
-    def_loaded = 1,
-    def_new = 2,
-    def_modified = 4,
-    def_exit_requested = 0x10,
-    def_generate_requested = 0x20,
-};
-
-extern char work_name[13];       // "HHNNSS.tmp"
-extern std::int16_t def_flags;
 extern int title_col;            // the column behind the title text on row 1
 extern int title_w;              // the title window's handle variable
-
-// A definition is taken as loaded when the current element list has an entry;
-// otherwise the command shows "No Current Program Definition".
-bool definition_loaded();
-bool need_definition();
 
 }

@@ -1,10 +1,10 @@
-#include "startup/init_lists.h"
-#include "designer_kind.h"
-#include "lists/process_panel.h"
-#include "processes/compute_item.h"
-#include "processes/process_menu.h"
-#include "records/lst_no.h"
-#include "swap/swap_lists.h"
+#include "designer/startup/init_lists.h"
+#include "model/kind/designer_kind.h"
+#include "designer/panels/process_panel.h"
+#include "designer/processes/compute_item.h"
+#include "designer/processes/process_menu.h"
+#include "model/records/lst_no.h"
+#include "designer/swap/swap_lists.h"
 #include "wexlo.h"
 
 namespace designer {

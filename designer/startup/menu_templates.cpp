@@ -1,6 +1,6 @@
 // The menu templates and their pruning into the live menus.
-#include "startup/menu_templates.h"
-#include "designer_kind.h"
+#include "designer/startup/menu_templates.h"
+#include "model/kind/designer_kind.h"
 
 #include <array>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The title screen: row 1 with the suite's name, the build label and the
 // designer's title, row 2 for the menu bar, and the key line.
-#include "startup/title_screen.h"
-#include "startup/designer_state.h"
+#include "designer/startup/title_screen.h"
+#include "designer/startup/designer_state.h"
 #include "wexlo.h"
 
 #include <cstring>

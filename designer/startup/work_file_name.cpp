@@ -1,6 +1,6 @@
-#include "startup/work_file_name.h"
-#include "startup/designer_state.h"
-#include "platform/dos_files.h"
+#include "designer/startup/work_file_name.h"
+#include "designer/startup/designer_state.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 #include <cstdio>

@@ -1,11 +1,11 @@
 // The memory test before a large list is built: swap the lists to disk when
 // they do not fit, and leave for the front end when even that is not enough.
-#include "swap/swap_lists.h"
-#include "canvas/planes.h"
-#include "definition/definition.h"
-#include "leaving/leaving.h"
-#include "records/elemrec.h"
-#include "startup/designer_state.h"
+#include "designer/swap/swap_lists.h"
+#include "model/canvas/planes.h"
+#include "designer/definition/definition.h"
+#include "designer/leaving/leaving.h"
+#include "model/records/elemrec.h"
+#include "designer/startup/designer_state.h"
 #include "wexlo.h"
 
 namespace designer {

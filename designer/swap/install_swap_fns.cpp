@@ -1,4 +1,4 @@
-#include "swap/swap_lists.h"
+#include "designer/swap/swap_lists.h"
 #include "wexlo.h"
 
 namespace designer {

@@ -1,7 +1,7 @@
-#include "swap/swap_file.h"
-#include "swap/swap_lists.h"
-#include "platform/dos_files.h"
-#include "records/elemrec.h"
+#include "designer/swap/swap_file.h"
+#include "designer/swap/swap_lists.h"
+#include "runtime/platform/dos_files.h"
+#include "model/records/elemrec.h"
 #include "wexlo.h"
 
 #include <array>

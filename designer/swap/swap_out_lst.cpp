@@ -1,6 +1,6 @@
-#include "swap/swap_file.h"
-#include "swap/swap_lists.h"
-#include "records/elemrec.h"
+#include "designer/swap/swap_file.h"
+#include "designer/swap/swap_lists.h"
+#include "model/records/elemrec.h"
 #include "wexlo.h"
 
 #include <array>

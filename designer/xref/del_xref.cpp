@@ -1,10 +1,10 @@
-#include "xref/del_xref.h"
-#include "lists/def_lists.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
-#include "startup/init_lists.h"
-#include "xref/xref_slots.h"
+#include "designer/xref/del_xref.h"
+#include "designer/lists/def_lists.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
+#include "designer/startup/init_lists.h"
+#include "designer/xref/xref_slots.h"
 #include "wexlo.h"
 
 #include <cstdlib>

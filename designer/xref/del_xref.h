@@ -1,7 +1,7 @@
 // Deleting an element's x-ref link, which frees its list slot and keeps the
 // slots in use contiguous from 1.
 #pragma once
-#include "records/elemrec.h"
+#include "model/records/elemrec.h"
 
 #include <cstdint>
 

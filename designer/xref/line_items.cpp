@@ -1,7 +1,7 @@
-#include "xref/line_items.h"
-#include "lists/def_lists.h"
-#include "records/lst_no.h"
-#include "records/text_field.h"
+#include "designer/xref/line_items.h"
+#include "designer/lists/def_lists.h"
+#include "model/records/lst_no.h"
+#include "model/records/text_field.h"
 #include "field.h"
 #include "wexlo.h"
 

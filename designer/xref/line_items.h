@@ -1,7 +1,7 @@
 // The line-item count of a link: how many occurrences of the linked table
 // show per record.
 #pragma once
-#include "records/elemrec.h"
+#include "model/records/elemrec.h"
 
 #include <cstdint>
 

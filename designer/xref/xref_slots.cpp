@@ -1,8 +1,8 @@
-#include "xref/xref_slots.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
-#include "lists/def_lists.h"
+#include "designer/xref/xref_slots.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
+#include "designer/lists/def_lists.h"
 #include "wexlo.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // The x-ref lists 1-13: which slot holds an element's link, the free slots,
 // and the join key of a list just opened.
 #pragma once
-#include "records/elemrec.h"
+#include "model/records/elemrec.h"
 
 namespace designer {
 

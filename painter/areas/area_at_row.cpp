@@ -1,8 +1,8 @@
 // The report area under the mouse.
-#include "areas/area_at_row.h"
-#include "areas/area_rec.h"
-#include "areas/regions.h"
-#include "canvas/canvas.h"
+#include "painter/areas/area_at_row.h"
+#include "painter/areas/areas.h"
+#include "painter/areas/regions.h"
+#include "model/canvas/canvas.h"
 #include "wexlo.h"
 
 int area_at_row()

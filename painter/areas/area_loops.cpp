@@ -1,13 +1,13 @@
 // The region loops of TEXT mode and ELEMENTS mode.
-#include "areas/area_loops.h"
-#include "areas/area_rec.h"
-#include "areas/regions.h"
-#include "canvas/canvas.h"
-#include "canvas/page_store.h"
-#include "keybar/key_bar.h"
-#include "painter_hooks.h"
-#include "text/text_state.h"
-#include "textmode/text_mode.h"
+#include "painter/areas/area_loops.h"
+#include "painter/areas/areas.h"
+#include "painter/areas/regions.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_store.h"
+#include "painter/keybar/key_bar.h"
+#include "painter/painter_hooks.h"
+#include "painter/text/text_state.h"
+#include "painter/textmode/text_mode.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The areas' lengths, visible lines, places in the page planes and windows.
-#include "areas/area_rec.h"
-#include "canvas/canvas.h"
+#include "painter/areas/areas.h"
+#include "model/canvas/canvas.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The windows of the report areas and the status window.
-#include "areas/area_rec.h"
-#include "canvas/canvas.h"
+#include "painter/areas/areas.h"
+#include "model/canvas/canvas.h"
 #include "wexlo.h"
 
 namespace {

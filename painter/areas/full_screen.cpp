@@ -1,8 +1,8 @@
 // Switching the report areas between the normal view and the full screen.
-#include "areas/full_screen.h"
-#include "areas/area_rec.h"
-#include "canvas/canvas.h"
-#include "keybar/misc_labels.h"
+#include "painter/areas/full_screen.h"
+#include "painter/areas/areas.h"
+#include "model/canvas/canvas.h"
+#include "painter/keybar/misc_labels.h"
 
 namespace {
 

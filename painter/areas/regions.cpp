@@ -1,9 +1,9 @@
 // The region list and the maps between regions and areas.
-#include "areas/regions.h"
-#include "areas/area_rec.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
+#include "painter/areas/regions.h"
+#include "painter/areas/areas.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
 
 region_choice regions;
 

@@ -1,14 +1,14 @@
 // Making an area current: the canvas pointed at its rows, its window
 // selected, its page pair in memory.
-#include "areas/area_rec.h"
-#include "canvas/canvas.h"
-#include "canvas/page_store.h"
-#include "canvas/planes.h"
-#include "status/status_line.h"
-#include "status/status_names.h"
-#include "text/text_state.h"
-#include "text/undo.h"
-#include "text/view.h"
+#include "painter/areas/areas.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_store.h"
+#include "model/canvas/planes.h"
+#include "painter/status/status_line.h"
+#include "model/status/status_names.h"
+#include "painter/text/text_state.h"
+#include "painter/text/undo.h"
+#include "painter/text/view.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // Saving rectangles of the planes into the block buffer and the register,
 // and pasting or showing them again.
-#include "block/block_buffer.h"
-#include "canvas/cells.h"
-#include "canvas/planes.h"
-#include "text/text_state.h"
-#include "text/view.h"
+#include "painter/block/block_buffer.h"
+#include "model/canvas/cells.h"
+#include "model/canvas/planes.h"
+#include "painter/text/text_state.h"
+#include "painter/text/view.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
 // "Last block", "dumP" and "copy From register", and the block commands'
 // places in the painter's hooks.
-#include "block/block_buffer.h"
-#include "block/block_mode.h"
-#include "block/block_view.h"
-#include "canvas/canvas.h"
-#include "keybar/pulldowns.h"
-#include "painter_hooks.h"
-#include "text/text_state.h"
-#include "text/undo.h"
-#include "text/view.h"
+#include "painter/block/block_buffer.h"
+#include "painter/block/block_mode.h"
+#include "painter/block/block_view.h"
+#include "model/canvas/canvas.h"
+#include "painter/keybar/pulldowns.h"
+#include "painter/painter_hooks.h"
+#include "painter/text/text_state.h"
+#include "painter/text/undo.h"
+#include "painter/text/view.h"
 
 void last_block()
 {

@@ -1,5 +1,5 @@
 // The element seam of block moves.
-#include "block/block_elems.h"
+#include "painter/block/block_elems.h"
 
 block_elem_hooks block_elem_calls;
 

@@ -1,7 +1,7 @@
 // Case, alignment and filling of the block buffer's cells. Box cells hold
 // codes, not letters, and are never converted.
-#include "block/block_text.h"
-#include "canvas/cells.h"
+#include "painter/block/block_text.h"
+#include "model/canvas/cells.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // What the block operations do to the cells of the block buffer.
 #pragma once
-#include "block/block_buffer.h"
+#include "painter/block/block_buffer.h"
 #include <cstdint>
 
 void blank_block(block_buffer &b, std::uint8_t attr);            // Delete

@@ -1,9 +1,9 @@
 // Drawing marked and floating rectangles over the view.
-#include "block/block_view.h"
-#include "block/block_buffer.h"
-#include "canvas/cells.h"
-#include "text/text_state.h"
-#include "text/view.h"
+#include "painter/block/block_view.h"
+#include "painter/block/block_buffer.h"
+#include "model/canvas/cells.h"
+#include "painter/text/text_state.h"
+#include "painter/text/view.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Asking for the character that fills a block.
-#include "block/fill_prompt.h"
+#include "painter/block/fill_prompt.h"
 #include "field.h"
-#include "painter_hooks.h"
-#include "text/text_state.h"
+#include "painter/painter_hooks.h"
+#include "painter/text/text_state.h"
 #include "wexlo.h"
 
 namespace {

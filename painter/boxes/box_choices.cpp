@@ -1,8 +1,8 @@
 // The box type choice, each type shown with a sample of its top edge.
-#include "boxes/box_choices.h"
-#include "picker/attr_choice.h"
-#include "status/status_line.h"
-#include "text/text_state.h"
+#include "painter/boxes/box_choices.h"
+#include "painter/picker/attr_choice.h"
+#include "painter/status/status_line.h"
+#include "painter/text/text_state.h"
 #include "wexlo.h"
 
 #include <array>

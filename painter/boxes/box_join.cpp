@@ -1,5 +1,5 @@
 // The direction masks of box codes and their union.
-#include "boxes/box_join.h"
+#include "painter/boxes/box_join.h"
 
 namespace {
 

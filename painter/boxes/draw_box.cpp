@@ -1,9 +1,9 @@
 // Drawing boxes and lines cell by cell, each cell merged as it is written.
-#include "boxes/draw_box.h"
-#include "boxes/box_join.h"
-#include "boxes/pair_cells.h"
-#include "canvas/canvas.h"
-#include "text/view.h"
+#include "painter/boxes/draw_box.h"
+#include "painter/boxes/box_join.h"
+#include "painter/boxes/pair_cells.h"
+#include "model/canvas/canvas.h"
+#include "painter/text/view.h"
 #include "wexlo.h"
 
 #include <algorithm>

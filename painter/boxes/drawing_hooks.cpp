@@ -1,13 +1,13 @@
 // The drawing modes in the painter's hooks.
-#include "boxes/drawing_hooks.h"
-#include "boxes/box_choices.h"
-#include "boxes/elastic_box.h"
-#include "lines/drag_mode.h"
-#include "painter_hooks.h"
-#include "picker/attr_choice.h"
-#include "picker/paint_cells.h"
-#include "picker/pick_char.h"
-#include "picker/repeat_draw.h"
+#include "painter/boxes/drawing_hooks.h"
+#include "painter/boxes/box_choices.h"
+#include "painter/boxes/elastic_box.h"
+#include "painter/lines/drag_mode.h"
+#include "painter/painter_hooks.h"
+#include "painter/picker/attr_choice.h"
+#include "painter/picker/paint_cells.h"
+#include "painter/picker/pick_char.h"
+#include "painter/picker/repeat_draw.h"
 
 void install_drawing_hooks()
 {

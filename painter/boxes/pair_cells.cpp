@@ -1,7 +1,7 @@
 // Reading cells back from the undo and swap copies.
-#include "boxes/pair_cells.h"
-#include "canvas/cells.h"
-#include "canvas/planes.h"
+#include "painter/boxes/pair_cells.h"
+#include "model/canvas/cells.h"
+#include "model/canvas/planes.h"
 
 #include <cstring>
 

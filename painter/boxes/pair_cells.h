@@ -1,7 +1,7 @@
 // Cells of the undo and swap copies, which mirror the page pair byte for byte
 // (so a cell of the current area sits at the same offset in each).
 #pragma once
-#include "text/view.h"
+#include "painter/text/view.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 // Automatic processing order over the work list.
-#include "design/auto_order.h"
-#include "design/work_list.h"
+#include "painter/design/auto_order.h"
+#include "painter/design/work_list.h"
 
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
 #include "wexlo/lists.h"
 
 #include <tuple>

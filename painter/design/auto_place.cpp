@@ -1,15 +1,15 @@
 // Placing elements that were never placed, and fitting areas.
-#include "design/placement.h"
-#include "design/work_list.h"
+#include "painter/design/placement.h"
+#include "painter/design/work_list.h"
 
-#include "areas/area_rec.h"
-#include "canvas/canvas.h"
-#include "elements/elem_image.h"
-#include "lists/def_lists.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
+#include "painter/areas/areas.h"
+#include "model/canvas/canvas.h"
+#include "painter/elements/elem_image.h"
+#include "model/definition/loaded_def.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
 #include "wexlo/lists.h"
 
 #include <vector>
@@ -68,7 +68,7 @@ void auto_place()
     for (elemrec *e : work) {
         if (e->list_no == lst_no::menu_items) continue;
         placement &p = e->place;
-        if (designer::def_hdr.display_prompts && p.prompt_col + len(e->prompt) > cnv.width + 1) p.prompt_col = 1;
+        if (def_hdr.display_prompts && p.prompt_col + len(e->prompt) > cnv.width + 1) p.prompt_col = 1;
         if (p.field_col + len(e->mask) > cnv.width + 1) p.field_col = 1;
     }
 }

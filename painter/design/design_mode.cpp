@@ -1,17 +1,17 @@
 // Design mode over the report areas.
-#include "design/design_mode.h"
+#include "painter/design/design_mode.h"
 
-#include "areas/area_loops.h"
-#include "areas/area_rec.h"
-#include "canvas/canvas.h"
-#include "canvas/page_store.h"
-#include "design/placement.h"
-#include "design/work_list.h"
-#include "elements/elem_positions.h"
-#include "keybar/key_bar.h"
-#include "lists/def_lists.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
+#include "painter/areas/area_loops.h"
+#include "painter/areas/areas.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_store.h"
+#include "painter/design/placement.h"
+#include "painter/design/work_list.h"
+#include "painter/elements/elem_positions.h"
+#include "painter/keybar/key_bar.h"
+#include "model/definition/loaded_def.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
 #include "wexlo.h"
 
 namespace {
@@ -44,7 +44,7 @@ void gather()
 
 void report_areas()
 {
-    const defhdr &h = designer::def_hdr;
+    const defhdr &h = def_hdr;
     area_sizes(h);
     for (int a = 0; a < area::input_screen; ++a) fit_area(a);
     auto_place();
@@ -65,7 +65,7 @@ void report_areas()
 
 void design_mode(int which)
 {
-    const std::int16_t prompts = designer::def_hdr.display_prompts;
+    const std::int16_t prompts = def_hdr.display_prompts;
     const std::int16_t rows = cnv.rows;
     const std::int16_t width = cnv.width;
     gather();
@@ -73,7 +73,7 @@ void design_mode(int which)
     auto finish = [&] {
         cnv.rows = rows;
         cnv.width = width;
-        designer::def_hdr.display_prompts = prompts;
+        def_hdr.display_prompts = prompts;
         scatter_work_elems();
         cur_lst = lst_no::main_table;
     };

@@ -1,11 +1,11 @@
 // Order numbers over the view.
-#include "design/order_nums.h"
+#include "painter/design/order_nums.h"
 
-#include "canvas/canvas.h"
-#include "elements/elem_image.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "text/text_state.h"
+#include "model/canvas/canvas.h"
+#include "painter/elements/elem_image.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "painter/text/text_state.h"
 #include "wexlo.h"
 
 #include <cstdio>

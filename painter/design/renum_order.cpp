@@ -1,10 +1,10 @@
 // The processing order of the work list's elements.
-#include "design/placement.h"
-#include "design/work_list.h"
+#include "painter/design/placement.h"
+#include "painter/design/work_list.h"
 
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
 #include "wexlo/lists.h"
 
 #include <algorithm>

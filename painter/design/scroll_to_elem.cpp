@@ -1,9 +1,9 @@
 // The view scrolled to an element.
-#include "design/scroll_to_elem.h"
+#include "painter/design/scroll_to_elem.h"
 
-#include "canvas/canvas.h"
-#include "elements/elem_image.h"
-#include "elements/elem_moves.h"
+#include "model/canvas/canvas.h"
+#include "painter/elements/elem_image.h"
+#include "painter/elements/elem_moves.h"
 
 #include <algorithm>
 

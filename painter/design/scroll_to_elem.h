@@ -1,6 +1,6 @@
 // Bringing an element into the view.
 #pragma once
-#include "records/elemrec.h"
+#include "model/records/elemrec.h"
 
 // Scrolls the view so that e's extent shows (as far as the layout allows),
 // and repaints it when it moved; true when it moved.

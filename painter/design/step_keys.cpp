@@ -1,7 +1,7 @@
 // Box steps from the keyboard.
-#include "design/step_keys.h"
+#include "painter/design/step_keys.h"
 
-#include "painter_hooks.h"
+#include "painter/painter_hooks.h"
 #include "wexlo.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 // Gathering the work list and writing its positions back.
-#include "design/work_list.h"
+#include "painter/design/work_list.h"
 
-#include "lists/def_lists.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
+#include "model/definition/loaded_def.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
 #include "wexlo/lists.h"
 
 #include <array>
@@ -36,7 +36,7 @@ bool has_line(const elemrec &e, const pseudo_kind &k)
 bool list_skipped(int list)
 {
     return list == lst_no::work_list ||
-           (list == lst_no::menu_items && designer::def_hdr.screen_type == 1);
+           (list == lst_no::menu_items && def_hdr.screen_type == 1);
 }
 
 bool item_skipped(const elemrec &e)

@@ -2,7 +2,7 @@
 // gathered from the definition's lists, with a pseudo element for each of its
 // sub total, grand total and range lines.
 #pragma once
-#include "records/elemrec.h"
+#include "model/records/elemrec.h"
 
 #include <cstdint>
 

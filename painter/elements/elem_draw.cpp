@@ -1,14 +1,14 @@
 // Drawing and erasing element images.
-#include "elements/elem_draw.h"
+#include "painter/elements/elem_draw.h"
 
-#include "canvas/canvas.h"
-#include "canvas/cells.h"
-#include "elements/elem_image.h"
-#include "lists/def_lists.h"
-#include "records/lst_no.h"
-#include "records/text_field.h"
-#include "status/status_line.h"
-#include "text/text_state.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/cells.h"
+#include "painter/elements/elem_image.h"
+#include "model/definition/loaded_def.h"
+#include "model/records/lst_no.h"
+#include "model/records/text_field.h"
+#include "painter/status/status_line.h"
+#include "painter/text/text_state.h"
 #include "wexlo.h"
 
 #include <string>
@@ -38,7 +38,7 @@ void disp_clipped(int row, int col, int attr, const char *text, bool draw)
 void draw_elem(const elemrec &e, bool draw)
 {
     const placement &p = e.place;
-    if (designer::def_hdr.display_prompts) {
+    if (def_hdr.display_prompts) {
         std::string prompt(text(e.prompt));
         disp_clipped(p.prompt_row, p.prompt_col, p.prompt_attr, prompt.c_str(), draw);
     }

@@ -1,7 +1,7 @@
 // Element images over the painter window: drawn from the element records,
 // erased by repainting the planes' cells under them. Never stored in the planes.
 #pragma once
-#include "records/elemrec.h"
+#include "model/records/elemrec.h"
 
 // A text at layout (row, col) clipped to the view: drawn in attr, or (draw
 // false) the planes' cells under it repainted. The window cursor is left at

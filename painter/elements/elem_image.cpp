@@ -1,11 +1,11 @@
 // Extents of elements and the elements of the view.
-#include "elements/elem_image.h"
+#include "painter/elements/elem_image.h"
 
-#include "canvas/canvas.h"
-#include "lists/def_lists.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
+#include "model/canvas/canvas.h"
+#include "model/definition/loaded_def.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,7 +16,7 @@ namespace {
 // The header's count text as a number; text that is no number counts as 0.
 int record_count()
 {
-    std::string s(text(designer::def_hdr.count_text));
+    std::string s(text(def_hdr.count_text));
     return std::atoi(s.c_str());
 }
 
@@ -34,7 +34,7 @@ int field_rows(const elemrec &e)
     if (e.list_no == lst_no::menu_items || e.list_no == lst_no::extras) return 1;
     int items = 0;
     if (e.list_no >= 0 && e.list_no < lst_no::count)
-        items = designer::def_hdr.line_items[static_cast<std::size_t>(e.list_no)];
+        items = def_hdr.line_items[static_cast<std::size_t>(e.list_no)];
     // A header without a record count would leave the field no row at all,
     // and the element could neither be seen nor hit.
     return std::max(1, record_count() + items - 1);
@@ -46,7 +46,7 @@ elem_extent extent_of(const elemrec &e)
     int mask_len = static_cast<int>(text(e.mask).size());
     elem_extent x;
     x.bottom = p.field_row + field_rows(e) - 1;
-    if (designer::def_hdr.display_prompts) {
+    if (def_hdr.display_prompts) {
         int prompt_len = static_cast<int>(text(e.prompt).size());
         x.top = std::min<int>(p.prompt_row, p.field_row);
         x.left = std::min<int>(p.prompt_col, p.field_col);

@@ -1,7 +1,7 @@
 // What an element of the work list covers on the layout: its field's rows and
 // the rectangle of prompt and mask, and which elements the view shows.
 #pragma once
-#include "records/elemrec.h"
+#include "model/records/elemrec.h"
 #include "wexlo/lists.h"
 
 // Rows the field's mask repeats on: one for menu items and extras, else the

@@ -1,8 +1,8 @@
 // One-step element moves.
-#include "elements/elem_moves.h"
+#include "painter/elements/elem_moves.h"
 
-#include "canvas/canvas.h"
-#include "elements/elem_image.h"
+#include "model/canvas/canvas.h"
+#include "painter/elements/elem_image.h"
 
 #include <algorithm>
 

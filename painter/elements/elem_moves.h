@@ -1,7 +1,7 @@
 // Moving an element (prompt and field together) one row or column at a time,
 // inside the layout; the view follows it.
 #pragma once
-#include "records/elemrec.h"
+#include "model/records/elemrec.h"
 
 // Each returns whether the element moved; a move past the layout's edge is
 // refused silently.

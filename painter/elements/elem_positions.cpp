@@ -1,11 +1,11 @@
 // Saved element positions and the width check.
-#include "elements/elem_positions.h"
+#include "painter/elements/elem_positions.h"
 
-#include "canvas/canvas.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
+#include "model/canvas/canvas.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
 #include "wexlo.h"
 
 #include <string>

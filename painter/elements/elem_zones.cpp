@@ -1,10 +1,10 @@
 // Mouse zones over the elements of the view.
-#include "elements/elem_zones.h"
+#include "painter/elements/elem_zones.h"
 
-#include "canvas/canvas.h"
-#include "elements/elem_image.h"
-#include "records/lst_no.h"
-#include "records/text_field.h"
+#include "model/canvas/canvas.h"
+#include "painter/elements/elem_image.h"
+#include "model/records/lst_no.h"
+#include "model/records/text_field.h"
 #include "wexlo.h"
 
 #include <algorithm>

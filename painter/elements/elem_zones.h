@@ -1,7 +1,7 @@
 // The mouse zones of ELEMENTS mode: one over each element of the view, and
 // the key bar's corner giving '/'.
 #pragma once
-#include "records/elemrec.h"
+#include "model/records/elemrec.h"
 
 #include <string>
 

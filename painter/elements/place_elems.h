@@ -1,6 +1,6 @@
 // ELEMENTS mode: the elements of the view placed with the keys, one current.
 #pragma once
-#include "records/elemrec.h"
+#include "model/records/elemrec.h"
 
 inline constexpr int elements_help = 39;
 inline constexpr const char *msg_menu_item_area = "Menu Item cannot be Moved to another Area";

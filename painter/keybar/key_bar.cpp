@@ -1,7 +1,7 @@
 // Showing and running the key bar through the menu engine.
-#include "keybar/key_bar.h"
-#include "keybar/paint_kind.h"
-#include "text/text_state.h"
+#include "painter/keybar/key_bar.h"
+#include "painter/keybar/paint_kind.h"
+#include "painter/text/text_state.h"
 #include "wexlo.h"
 
 namespace {

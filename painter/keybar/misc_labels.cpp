@@ -1,6 +1,6 @@
 // The Misc pull-down's rewritable items.
-#include "keybar/misc_labels.h"
-#include "canvas/canvas.h"
+#include "painter/keybar/misc_labels.h"
+#include "model/canvas/canvas.h"
 
 #include <cstring>
 

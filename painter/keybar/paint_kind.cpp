@@ -1,15 +1,11 @@
-// The three designers' painter tables and the one in use.
-#include "keybar/paint_kind.h"
-#include "keybar/bars.h"
-#include "keybar/pulldowns.h"
+// The report designer's painter table and the one in use.
+#include "painter/keybar/paint_kind.h"
+#include "painter/keybar/bars.h"
+#include "painter/keybar/pulldowns.h"
 
 namespace {
 
-constexpr int report_text_seps[] = {7, 17, 26, 32, 40, 48, 57, 64, 73};
 constexpr int report_elements_seps[] = {8, 15, 24, 32, 40};
-constexpr int screen_elements_seps[] = {8, 15, 24, 32, 40, 48, 56, 63};
-constexpr int batch_text_seps[] = {7, 17, 25, 33, 41, 50, 57, 66};
-constexpr int batch_elements_seps[] = {8, 15, 23};
 
 const paint_kind *current = &report_paint;
 
@@ -20,29 +16,11 @@ constexpr int sub_menu_offset = 13;
 
 const paint_kind report_paint{
     {bars::report_elements, report_elements_seps},
-    {bars::report_text, report_text_seps},
+    {bars::report_text, text_bar_seps},
     pulldown::misc_report,
     {27, 33, 41, 49, 58, 65, 56, 25},
     false,
     16,
-};
-
-const paint_kind screen_paint{
-    {bars::screen_elements, screen_elements_seps},
-    {bars::screen_text, report_text_seps},
-    pulldown::misc_screen,
-    {27, 33, 41, 49, 58, 65, 56, 25},
-    true,
-    17,
-};
-
-const paint_kind batch_paint{
-    {bars::batch_elements, batch_elements_seps},
-    {bars::batch_text, batch_text_seps},
-    pulldown::misc_batch,
-    {18, 26, 34, 42, 51, 58, 56, 17},
-    true,
-    17,
 };
 
 const paint_kind &paint() { return *current; }

@@ -2,7 +2,8 @@
 // designers: their key bars, Misc pull-down, the columns their pull-downs
 // open at, and how the status line names attributes. One table per designer,
 // reached through the designer's own table; the painter uses the one set last
-// (the report designer's until then).
+// (the report designer's until then). The screen and batch designers' tables
+// are in screen/ and batch/.
 #pragma once
 #include "wexlo.h"
 
@@ -18,6 +19,9 @@ struct pull_columns {
     int box, color, block, del, misc, cursor, undo, font;
 };
 
+// The columns of the TEXT bar's separators shared by the report and screen bars.
+inline constexpr int text_bar_seps[] = {7, 17, 26, 32, 40, 48, 57, 64, 73};
+
 struct paint_kind {
     key_bar_def elements_bar;
     key_bar_def text_bar;
@@ -28,8 +32,6 @@ struct paint_kind {
 };
 
 extern const paint_kind report_paint;
-extern const paint_kind screen_paint;
-extern const paint_kind batch_paint;
 
 const paint_kind &paint();
 // Makes k the painter's table and places the pull-downs at its columns.

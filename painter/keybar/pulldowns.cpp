@@ -1,16 +1,16 @@
 // The pull-down tables and the commands that run them.
-#include "keybar/pulldowns.h"
-#include "areas/full_screen.h"
-#include "keybar/misc_labels.h"
-#include "keybar/paint_kind.h"
-#include "painter_hooks.h"
-#include "canvas/canvas.h"
-#include "text/cursor_moves.h"
-#include "text/ins_del.h"
-#include "text/text_state.h"
-#include "text/toggles.h"
-#include "text/undo.h"
-#include "text/view.h"
+#include "painter/keybar/pulldowns.h"
+#include "painter/areas/full_screen.h"
+#include "painter/keybar/misc_labels.h"
+#include "painter/keybar/paint_kind.h"
+#include "painter/painter_hooks.h"
+#include "model/canvas/canvas.h"
+#include "painter/text/cursor_moves.h"
+#include "painter/text/ins_del.h"
+#include "painter/text/text_state.h"
+#include "painter/text/toggles.h"
+#include "painter/text/undo.h"
+#include "painter/text/view.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // DRAG mode: lines drawn with the cursor, joined to the lines on the page.
 #pragma once
-#include "lines/strokes.h"
+#include "painter/lines/strokes.h"
 
 // The weights of the neighbours' strokes pointing back at (row, col), each
 // read only where w still holds 0 (all of them after a reset).

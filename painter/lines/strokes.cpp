@@ -1,7 +1,7 @@
 // Stroke weights of box codes, and the line glyph table built by its rule:
 // horizontal weight h and vertical weight v pick style 0 (1, 1), 1 (2, 1),
 // 2 (1, 2) or 3 (2, 2); straight lines are style 0's or style 3's.
-#include "lines/strokes.h"
+#include "painter/lines/strokes.h"
 #include "wexlo.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The attribute choice window and the previous-attribute toggle.
-#include "picker/attr_choice.h"
-#include "canvas/canvas.h"
-#include "keybar/paint_kind.h"
-#include "status/status_line.h"
-#include "text/text_state.h"
+#include "painter/picker/attr_choice.h"
+#include "model/canvas/canvas.h"
+#include "painter/keybar/paint_kind.h"
+#include "painter/status/status_line.h"
+#include "painter/text/text_state.h"
 #include "wexlo.h"
 
 #include <array>

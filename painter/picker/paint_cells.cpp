@@ -1,9 +1,9 @@
 // Attributes painted onto cells; the box bit always stays with the cell.
-#include "picker/paint_cells.h"
-#include "canvas/cells.h"
-#include "text/text_state.h"
-#include "text/undo.h"
-#include "text/view.h"
+#include "painter/picker/paint_cells.h"
+#include "model/canvas/cells.h"
+#include "painter/text/text_state.h"
+#include "painter/text/undo.h"
+#include "painter/text/view.h"
 #include "wexlo.h"
 
 #include <algorithm>

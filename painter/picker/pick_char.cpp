@@ -1,8 +1,8 @@
 // A window of characters 128-255, 32 a row, chosen with the arrows or the mouse.
-#include "picker/pick_char.h"
-#include "painter_hooks.h"
-#include "text/char_entry.h"
-#include "text/text_state.h"
+#include "painter/picker/pick_char.h"
+#include "painter/painter_hooks.h"
+#include "painter/text/char_entry.h"
+#include "painter/text/text_state.h"
 #include "wexlo.h"
 
 #include <algorithm>

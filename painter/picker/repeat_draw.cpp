@@ -1,16 +1,16 @@
 // The two drawing modes that follow the cursor cell by cell. Esc in either
 // undoes back to the state at the start of the mode.
-#include "picker/repeat_draw.h"
-#include "painter_hooks.h"
-#include "picker/attr_choice.h"
-#include "picker/paint_cells.h"
-#include "picker/step_input.h"
-#include "status/status_line.h"
-#include "text/char_entry.h"
-#include "text/cursor_moves.h"
-#include "text/text_state.h"
-#include "text/undo.h"
-#include "text/view.h"
+#include "painter/picker/repeat_draw.h"
+#include "painter/painter_hooks.h"
+#include "painter/picker/attr_choice.h"
+#include "painter/picker/paint_cells.h"
+#include "painter/picker/step_input.h"
+#include "painter/status/status_line.h"
+#include "painter/text/char_entry.h"
+#include "painter/text/cursor_moves.h"
+#include "painter/text/text_state.h"
+#include "painter/text/undo.h"
+#include "painter/text/view.h"
 #include "wexlo.h"
 
 #include <cstdlib>

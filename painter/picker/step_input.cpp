@@ -1,7 +1,7 @@
 // Mouse drags as distances from the cursor.
-#include "picker/step_input.h"
-#include "canvas/canvas.h"
-#include "text/text_state.h"
+#include "painter/picker/step_input.h"
+#include "model/canvas/canvas.h"
+#include "painter/text/text_state.h"
 #include "wexlo.h"
 
 void mouse_to_cursor()

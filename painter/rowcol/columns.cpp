@@ -1,11 +1,11 @@
 // Deleting and inserting a whole layout column at the cursor.
-#include "canvas/canvas.h"
-#include "canvas/cells.h"
-#include "rowcol/rowcol.h"
-#include "text/ins_del.h"
-#include "text/text_state.h"
-#include "text/undo.h"
-#include "text/view.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/cells.h"
+#include "painter/rowcol/rowcol.h"
+#include "painter/text/ins_del.h"
+#include "painter/text/text_state.h"
+#include "painter/text/undo.h"
+#include "painter/text/view.h"
 #include "wexlo.h"
 
 namespace {

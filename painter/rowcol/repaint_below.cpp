@@ -1,7 +1,7 @@
 // Repainting the lower part of the view after rows moved.
-#include "rowcol/rowcol.h"
-#include "canvas/canvas.h"
-#include "text/view.h"
+#include "painter/rowcol/rowcol.h"
+#include "model/canvas/canvas.h"
+#include "painter/text/view.h"
 
 void repaint_below()
 {

@@ -1,7 +1,7 @@
 // The row and column commands reach TEXT mode's Delete pull-down through the
 // painter's hooks.
-#include "painter_hooks.h"
-#include "rowcol/rowcol.h"
+#include "painter/painter_hooks.h"
+#include "painter/rowcol/rowcol.h"
 
 void install_rowcol_calls()
 {

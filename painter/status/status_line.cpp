@@ -1,10 +1,10 @@
 // Drawing the status line's fields.
-#include "status/status_line.h"
-#include "canvas/canvas.h"
-#include "keybar/paint_kind.h"
-#include "records/elemrec.h"
-#include "status/status_names.h"
-#include "text/text_state.h"
+#include "painter/status/status_line.h"
+#include "model/canvas/canvas.h"
+#include "painter/keybar/paint_kind.h"
+#include "model/records/elemrec.h"
+#include "model/status/status_names.h"
+#include "painter/text/text_state.h"
 #include "wexlo.h"
 
 #include <cstring>

@@ -1,9 +1,9 @@
 // Typing characters and line-drawing characters.
-#include "text/char_entry.h"
-#include "canvas/canvas.h"
-#include "text/cursor_moves.h"
-#include "text/text_state.h"
-#include "text/view.h"
+#include "painter/text/char_entry.h"
+#include "model/canvas/canvas.h"
+#include "painter/text/cursor_moves.h"
+#include "painter/text/text_state.h"
+#include "painter/text/view.h"
 #include "wexlo.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Cursor motion and the scrolling of the view that follows it. The view keeps
 // 0 <= scroll row <= rows - visible rows and 0 <= scroll column <= width -
 // visible columns.
-#include "text/cursor_moves.h"
-#include "canvas/canvas.h"
-#include "text/text_state.h"
-#include "text/view.h"
+#include "painter/text/cursor_moves.h"
+#include "model/canvas/canvas.h"
+#include "painter/text/text_state.h"
+#include "painter/text/view.h"
 
 #include <algorithm>
 

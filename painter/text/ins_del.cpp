@@ -1,10 +1,10 @@
 // Inserting, deleting and erasing cells, redrawing what changed in the view.
-#include "text/ins_del.h"
-#include "canvas/cells.h"
-#include "canvas/planes.h"
-#include "text/text_state.h"
-#include "text/undo.h"
-#include "text/view.h"
+#include "painter/text/ins_del.h"
+#include "model/canvas/cells.h"
+#include "model/canvas/planes.h"
+#include "painter/text/text_state.h"
+#include "painter/text/undo.h"
+#include "painter/text/view.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The text core's globals and the view's window.
-#include "text/text_state.h"
-#include "canvas/canvas.h"
-#include "status/status_line.h"
+#include "painter/text/text_state.h"
+#include "model/canvas/canvas.h"
+#include "painter/status/status_line.h"
 #include "wexlo.h"
 
 std::int16_t elem_display = 1;

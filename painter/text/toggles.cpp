@@ -1,9 +1,9 @@
 // Toggles: element images, the colour map, Wrap and wP.
-#include "text/toggles.h"
-#include "canvas/canvas.h"
-#include "canvas/page_store.h"
-#include "keybar/misc_labels.h"
-#include "text/text_state.h"
+#include "painter/text/toggles.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_store.h"
+#include "painter/keybar/misc_labels.h"
+#include "painter/text/text_state.h"
 #include "wexlo.h"
 
 void toggle_elem_display()

@@ -1,10 +1,10 @@
 // Undo and the save buffer: whole page pairs copied between the planes.
-#include "text/undo.h"
-#include "canvas/canvas.h"
-#include "canvas/page_store.h"
-#include "canvas/planes.h"
-#include "text/text_state.h"
-#include "text/view.h"
+#include "painter/text/undo.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_store.h"
+#include "model/canvas/planes.h"
+#include "painter/text/text_state.h"
+#include "painter/text/view.h"
 #include "wexlo.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 // Repainting the view from the planes, and the plane bytes of single cells.
-#include "text/view.h"
-#include "canvas/cells.h"
-#include "canvas/page_store.h"
-#include "text/text_state.h"
+#include "painter/text/view.h"
+#include "model/canvas/cells.h"
+#include "model/canvas/page_store.h"
+#include "painter/text/text_state.h"
 #include "wexlo.h"
 
 #include <algorithm>

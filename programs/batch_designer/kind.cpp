@@ -1,42 +1,35 @@
 // The batch designer's values and commands.
-#include "designer_kind.h"
-#include "definition/def_kind.h"
-#include "keybar/paint_kind.h"
-#include "startup/common_hooks.h"
-#include "startup/awaiting_definition.h"
-#include "startup/menu_templates.h"
-#include "startup/designer_state.h"
-
-namespace designer {
+#include "programs/batch_designer/kind.h"
+#include "batch/commands/batch_commands.h"
+#include "batch/keybar/batch_paint.h"
+#include "designer/startup/common_hooks.h"
+#include "designer/startup/menu_templates.h"
+#include "screen/commands/screen_commands.h"
 
 namespace {
 
-// The painter over the batch's display screen, run straight from the bar.
-void cmd_painter() { need_definition(); }
-// The batch's conditions.
-void cmd_batch_conds() { need_definition(); }
+using namespace designer;
 
 void write_hooks()
 {
     write_common_hooks();
     auto &h = hooks();
-    h.bar[bar_design] = cmd_painter;
+    h.bar[bar_design] = cmd_batch_painter;
     h.bar[bar_conditions] = cmd_batch_conds;
 }
 
-constexpr designer_kind batch_kind{
-    "Batch Definition Name: ", 0, ".upd", 4, "%s.bxt", "$G$", "2", nullptr, 58, write_hooks, &batch_paint,
-    "ACDSFLNPK><XO", nullptr, false,
+}
+
+const designer_kind batch_kind{
+    .title = "Batch Definition Name: ",
+    .def_ext = ".upd",
+    .layout = {".bxt", 4, false},
+    .kind_text = "Batch Program",
+    .name_label = "Batch Name ... : ",
+    .front_macro = "$G$",
+    .kind_digit = "2",
+    .design_help = 58,
+    .write_hooks = write_hooks,
+    .paint = &batch_paint,
+    .menu_letters = screen_menu_letters,
 };
-
-}
-
-const designer_kind &kind() { return batch_kind; }
-
-const def_kind &def_kind_tab()
-{
-    static constexpr def_kind tab{"*.upd", ".upd", 4, "Batch Program", "Batch Name ... : ", {".bxt", 4, false}};
-    return tab;
-}
-
-}

@@ -1,5 +1,5 @@
 // menu-generator NAME: writes the C source of the menu program NAME.
-#include "gen_driver.h"
+#include "menu_generator/gen_driver.h"
 
 int main(int argc, char **argv)
 {

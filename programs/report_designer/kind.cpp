@@ -1,17 +1,17 @@
 // The report designer's values and commands.
-#include "designer_kind.h"
-#include "lists/elem_row.h"
-#include "definition/def_kind.h"
-#include "lists/report_menu_item.h"
-#include "keybar/paint_kind.h"
-#include "startup/common_hooks.h"
-#include "leaving/leaving.h"
-#include "startup/awaiting_definition.h"
-#include "startup/menu_templates.h"
-
-namespace designer {
+#include "programs/report_designer/kind.h"
+#include "designer/leaving/leaving.h"
+#include "designer/lists/elem_row.h"
+#include "designer/lists/report_menu_item.h"
+#include "designer/startup/awaiting_definition.h"
+#include "designer/startup/common_hooks.h"
+#include "designer/startup/menu_templates.h"
+#include "painter/design/cmd_design.h"
+#include "painter/keybar/paint_kind.h"
 
 namespace {
+
+using namespace designer;
 
 void write_hooks()
 {
@@ -24,19 +24,22 @@ void write_hooks()
     h.design[design_screen] = cmd_design_screen;
 }
 
-constexpr designer_kind report_kind{
-    "Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G{DOWN}{DOWN}$", "1", nullptr, 59, write_hooks, &report_paint,
-    "APRKDLX", report_menu_item, true, disp_elem_row,
+}
+
+const designer_kind report_kind{
+    .title = "Report Definition Name: ",
+    .canvas_rows = 66,
+    .def_ext = ".rpt",
+    .layout = {".rxt", 2, true},
+    .kind_text = "Report Program",
+    .name_label = "Report Name .. : ",
+    .front_macro = "$G{DOWN}{DOWN}$",
+    .kind_digit = "1",
+    .design_help = 59,
+    .write_hooks = write_hooks,
+    .paint = &report_paint,
+    .menu_letters = "APRKDLX",
+    .menu_item = report_menu_item,
+    .table_extra_lines = true,
+    .elem_row = disp_elem_row,
 };
-
-}
-
-const designer_kind &kind() { return report_kind; }
-
-const def_kind &def_kind_tab()
-{
-    static constexpr def_kind tab{"*.rpt", ".rpt", 2, "Report Program", "Report Name .. : ", {".rxt", 2, true}};
-    return tab;
-}
-
-}

@@ -1,18 +1,14 @@
 // The screen designer's values and commands.
-#include "designer_kind.h"
-#include "definition/def_kind.h"
-#include "keybar/paint_kind.h"
-#include "startup/common_hooks.h"
-#include "startup/awaiting_definition.h"
-#include "startup/menu_templates.h"
-#include "startup/designer_state.h"
-
-namespace designer {
+#include "programs/screen_designer/kind.h"
+#include "designer/startup/awaiting_definition.h"
+#include "designer/startup/common_hooks.h"
+#include "designer/startup/menu_templates.h"
+#include "screen/commands/screen_commands.h"
+#include "screen/keybar/screen_paint.h"
 
 namespace {
 
-// The painter over the definition's screens, run straight from the bar.
-void cmd_screen_painter() { need_definition(); }
+using namespace designer;
 
 void write_hooks()
 {
@@ -22,19 +18,18 @@ void write_hooks()
     h.bar[bar_menu_opts] = cmd_menu_opts;
 }
 
-constexpr designer_kind screen_kind{
-    "Screen Definition Name: ", 0, ".scr", 1, "%s.sxt", "$G{DOWN}{DOWN}{DOWN}$", "0", nullptr, 58, write_hooks, &screen_paint,
-    "ACDSFLNPK><XO", nullptr, false,
+}
+
+const designer_kind screen_kind{
+    .title = "Screen Definition Name: ",
+    .def_ext = ".scr",
+    .layout = {".sxt", 1, false},
+    .kind_text = "Screen Program",
+    .name_label = "Screen Name .. : ",
+    .front_macro = "$G{DOWN}{DOWN}{DOWN}$",
+    .kind_digit = "0",
+    .design_help = 58,
+    .write_hooks = write_hooks,
+    .paint = &screen_paint,
+    .menu_letters = screen_menu_letters,
 };
-
-}
-
-const designer_kind &kind() { return screen_kind; }
-
-const def_kind &def_kind_tab()
-{
-    static constexpr def_kind tab{"*.scr", ".scr", 1, "Screen Program", "Screen Name .. : ", {".sxt", 1, false}};
-    return tab;
-}
-
-}

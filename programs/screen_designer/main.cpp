@@ -1,4 +1,10 @@
 // The designer reads no command line: everything starts from its menu bar.
-#include "startup/designer_main.h"
+#include "designer/startup/designer_main.h"
+#include "programs/screen_designer/kind.h"
+#include "programs/wiring/designer_wiring.h"
 
-int main() { return designer::designer_main(); }
+int main()
+{
+    wire_designer(screen_kind);
+    return designer::designer_main();
+}

@@ -1,5 +1,5 @@
-#include "chain/arg_lists.h"
-#include "platform/programs.h"
+#include "runtime/chain/arg_lists.h"
+#include "runtime/platform/programs.h"
 
 namespace runner {
 

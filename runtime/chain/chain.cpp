@@ -1,7 +1,7 @@
 // chain: hand control to another program of the suite, which replaces this one.
-#include "chain/arg_lists.h"
-#include "chain/replace_process.h"
-#include "chain/show_box.h"
+#include "runtime/chain/arg_lists.h"
+#include "runtime/chain/replace_process.h"
+#include "runtime/chain/show_box.h"
 #include "wexlo.h"
 
 #include <cstdarg>

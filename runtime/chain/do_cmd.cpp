@@ -1,7 +1,7 @@
 // do_cmd: run a command, or the user's shell, and come back to a repainted screen.
-#include "chain/arg_lists.h"
-#include "chain/show_box.h"
-#include "platform/programs.h"
+#include "runtime/chain/arg_lists.h"
+#include "runtime/chain/show_box.h"
+#include "runtime/platform/programs.h"
 #include "wexlo.h"
 
 #include <cstdarg>

@@ -1,5 +1,5 @@
-#include "chain/replace_process.h"
-#include "platform/programs.h"
+#include "runtime/chain/replace_process.h"
+#include "runtime/platform/programs.h"
 
 #include <cstdio>
 #include <cstdlib>

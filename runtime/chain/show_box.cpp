@@ -1,6 +1,6 @@
 // The box goes through errmsg, which falls back to the error stream while the
 // window system is not up.
-#include "chain/show_box.h"
+#include "runtime/chain/show_box.h"
 #include "wexlo.h"
 
 #include <cstdarg>

@@ -2,9 +2,9 @@
 // the window system's images nor video memory as it left them are changed once
 // the box has gone.
 #include "wexlo.h"
-#include "platform/backend.h"
-#include "platform/bios_video.h"
-#include "platform/input_queue.h"
+#include "runtime/platform/backend.h"
+#include "runtime/platform/bios_video.h"
+#include "runtime/platform/input_queue.h"
 
 #include <algorithm>
 #include <array>

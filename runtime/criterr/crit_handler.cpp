@@ -1,12 +1,12 @@
 // What the handler does with each extended error code: a message and Fail as a
 // rule, the port's status lines for a write fault on a serial printer, and
 // Abort for a code it does not know.
-#include "criterr/crit_handler.h"
+#include "runtime/criterr/crit_handler.h"
 #include "wexlo.h"
-#include "platform/backend.h"
-#include "platform/input_queue.h"
-#include "platform/mouse_driver.h"
-#include "platform/serial_status.h"
+#include "runtime/platform/backend.h"
+#include "runtime/platform/input_queue.h"
+#include "runtime/platform/mouse_driver.h"
+#include "runtime/platform/serial_status.h"
 
 #include <cstdio>
 

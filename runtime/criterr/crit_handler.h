@@ -1,7 +1,7 @@
 // The critical-error handler that init_harderr registers with the platform's
 // file and device calls.
 #pragma once
-#include "platform/critical_error.h"
+#include "runtime/platform/critical_error.h"
 
 namespace criterr {
 

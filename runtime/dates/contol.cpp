@@ -1,7 +1,7 @@
 // A date text read through a mask into a count.
 #include "wexlo/dates.h"
-#include "dates/calendar.h"
-#include "dates/date_messages.h"
+#include "runtime/dates/calendar.h"
+#include "runtime/dates/date_messages.h"
 
 #include <cstdint>
 #include <string_view>

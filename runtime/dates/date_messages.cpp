@@ -1,4 +1,4 @@
-#include "dates/date_messages.h"
+#include "runtime/dates/date_messages.h"
 #include "wexlo.h"
 
 namespace dates {

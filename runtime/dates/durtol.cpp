@@ -1,9 +1,9 @@
 // A relative span "YYMMDDHHNNSS" in seconds, counted on the calendar from the
 // current month.
 #include "wexlo/dates.h"
-#include "dates/calendar.h"
-#include "dates/date_messages.h"
-#include "platform/clock.h"
+#include "runtime/dates/calendar.h"
+#include "runtime/dates/date_messages.h"
+#include "runtime/platform/clock.h"
 
 #include <array>
 #include <cstdint>

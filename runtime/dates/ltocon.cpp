@@ -1,6 +1,6 @@
 // A date count, or a duration, as text through a mask.
 #include "wexlo/dates.h"
-#include "dates/calendar.h"
+#include "runtime/dates/calendar.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The current local date and time as a count and as text.
 #include "wexlo/dates.h"
-#include "platform/clock.h"
+#include "runtime/platform/clock.h"
 
 #include <cstdint>
 #include <cstdio>

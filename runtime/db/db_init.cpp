@@ -1,5 +1,5 @@
 // db_init: the driver's own start-up, once, with the two names it may want.
-#include "db/db_state.h"
+#include "runtime/db/db_state.h"
 
 #include <algorithm>
 #include <cstring>

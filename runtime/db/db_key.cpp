@@ -1,7 +1,7 @@
 // db_key chooses the key, its mode and the lock retries; db_unique asks
 // whether a key value is taken without moving the caller's record.
-#include "db/db_state.h"
-#include "db/scratch.h"
+#include "runtime/db/db_state.h"
+#include "runtime/db/scratch.h"
 
 #include <algorithm>
 #include <climits>

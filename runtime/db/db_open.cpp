@@ -1,6 +1,6 @@
 // db_open and db_close: taking a descriptor for a file on a driver and giving
 // it back.
-#include "db/db_state.h"
+#include "runtime/db/db_state.h"
 
 #include <climits>
 #include <string>

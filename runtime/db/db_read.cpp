@@ -1,5 +1,5 @@
 // The reads that retry a locked record: find, first, last, and lock.
-#include "db/db_state.h"
+#include "runtime/db/db_state.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The driver's reserved hooks, passed through untouched.
-#include "db/db_state.h"
+#include "runtime/db/db_state.h"
 
 namespace {
 

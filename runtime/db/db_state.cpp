@@ -1,6 +1,6 @@
 // The driver slots, the eight descriptors and the layer's flags.
-#include "db/db_state.h"
-#include "db/status_message.h"
+#include "runtime/db/db_state.h"
+#include "runtime/db/status_message.h"
 
 namespace {
 // Free, with no file handle: 0 would be a real handle to a driver.

@@ -1,7 +1,7 @@
 // db_status: the message of a failed operation, and the way out when the
 // failure has no descriptor to stay with.
-#include "db/db_state.h"
-#include "db/status_message.h"
+#include "runtime/db/db_state.h"
+#include "runtime/db/status_message.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // db_next and db_prev. In the exact key modes a step that leaves the key's
 // value gives the caller back the record it had and answers DB_NO_MATCH.
-#include "db/db_state.h"
-#include "db/key_segments.h"
-#include "db/scratch.h"
+#include "runtime/db/db_state.h"
+#include "runtime/db/key_segments.h"
+#include "runtime/db/scratch.h"
 
 #include <algorithm>
 #include <cstdint>

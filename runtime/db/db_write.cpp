@@ -1,6 +1,6 @@
 // db_add, db_upd and db_del: never retried, and the after-access hook runs
 // whatever the driver answered.
-#include "db/db_state.h"
+#include "runtime/db/db_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "db/field_values.h"
+#include "runtime/db/field_values.h"
 #include "wexlo.h"
 
 #include <bit>

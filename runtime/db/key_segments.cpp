@@ -1,5 +1,5 @@
-#include "db/key_segments.h"
-#include "db/field_values.h"
+#include "runtime/db/key_segments.h"
+#include "runtime/db/field_values.h"
 
 #include <algorithm>
 #include <cstring>

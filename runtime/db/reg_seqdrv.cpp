@@ -1,5 +1,5 @@
 // reg_seqdrv: the sequential driver in a slot of db_drivers.
-#include "db/seq_state.h"
+#include "runtime/db/seq_state.h"
 
 namespace seq {
 

@@ -1,8 +1,8 @@
 // The sequential driver's find: the first record in file order that passes
 // the test of the key mode on segment 0 of the current key. Deleted records
 // are tested like any other.
-#include "db/key_segments.h"
-#include "db/seq_state.h"
+#include "runtime/db/key_segments.h"
+#include "runtime/db/seq_state.h"
 
 namespace seq {
 

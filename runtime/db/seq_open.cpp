@@ -1,7 +1,7 @@
 // The sequential driver's start-up, open and close.
-#include "db/db_state.h"
-#include "db/seq_state.h"
-#include "platform/dos_files.h"
+#include "runtime/db/db_state.h"
+#include "runtime/db/seq_state.h"
+#include "runtime/platform/dos_files.h"
 
 #include <climits>
 

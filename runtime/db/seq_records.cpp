@@ -1,7 +1,7 @@
 // The sequential driver's record transfers. Each seeks from a record number,
 // so no operation depends on where another left the file.
-#include "db/seq_state.h"
-#include "platform/dos_files.h"
+#include "runtime/db/seq_state.h"
+#include "runtime/platform/dos_files.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The sequential driver's walks: first, last, next and prev skip deleted
 // records; next in the exact key modes also skips records of another key.
-#include "db/key_segments.h"
-#include "db/seq_state.h"
+#include "runtime/db/key_segments.h"
+#include "runtime/db/seq_state.h"
 
 #include <algorithm>
 

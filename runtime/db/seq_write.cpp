@@ -1,6 +1,6 @@
 // The sequential driver's writes: add at the end, update and delete over the
 // current record. None of them moves the current record.
-#include "db/seq_state.h"
+#include "runtime/db/seq_state.h"
 
 #include <algorithm>
 #include <vector>

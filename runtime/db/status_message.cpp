@@ -1,4 +1,4 @@
-#include "db/status_message.h"
+#include "runtime/db/status_message.h"
 #include "wexlo.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Boxes and tee lines made of box cells: the cell keeps the box code, so lines
 // can be merged and restyled later; the row writer draws the glyph.
 #include "wexlo.h"
-#include "window/window_state.h"
+#include "runtime/window/window_state.h"
 
 extern "C" {
 

@@ -1,6 +1,6 @@
 // One line of text typed at a position of the current window.
 #include "wexlo.h"
-#include "window/window_state.h"
+#include "runtime/window/window_state.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The key line: the legend of the current dialog's keys on screen line w_nrows,
 // a child window of the dialog's window, with a mouse zone per key.
 #include "wexlo.h"
-#include "window/window_state.h"
+#include "runtime/window/window_state.h"
 
 #include <cstdarg>
 #include <cstdio>

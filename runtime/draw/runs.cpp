@@ -1,6 +1,6 @@
 // Runs and rectangles of one character.
 #include "wexlo.h"
-#include "window/window_state.h"
+#include "runtime/window/window_state.h"
 
 extern "C" {
 

@@ -1,5 +1,5 @@
 // Paths of files in the configured directories, by directory kind.
-#include "env/env_settings.h"
+#include "runtime/env/env_settings.h"
 #include "wexlo.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 // read_env and write_env: the environment file to the library's settings and
 // back, the display's colour tables, key translation and mouse included.
-#include "env/env_path.h"
-#include "env/env_record_file.h"
-#include "env/env_settings.h"
+#include "runtime/env/env_path.h"
+#include "runtime/env/env_record_file.h"
+#include "runtime/env/env_settings.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The environment file through the platform's DOS file calls: the same name
 // rules as every other file ('\' is a separator, a drive is dropped, any case
 // matches) and close-on-exec descriptors.
-#include "env/env_file_io.h"
-#include "platform/dos_files.h"
+#include "runtime/env/env_file_io.h"
+#include "runtime/platform/dos_files.h"
 
 namespace env {
 

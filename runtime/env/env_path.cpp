@@ -1,5 +1,5 @@
-#include "env/env_path.h"
-#include "platform/programs.h"
+#include "runtime/env/env_path.h"
+#include "runtime/platform/programs.h"
 
 #include <optional>
 

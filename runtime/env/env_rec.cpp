@@ -1,4 +1,4 @@
-#include "env/env_rec.h"
+#include "runtime/env/env_rec.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "env/env_record_file.h"
-#include "chain/show_box.h"
-#include "env/env_file_io.h"
+#include "runtime/env/env_record_file.h"
+#include "runtime/chain/show_box.h"
+#include "runtime/env/env_file_io.h"
 #include "wexlo.h"
 
 #include <cstdlib>

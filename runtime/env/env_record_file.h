@@ -1,6 +1,6 @@
 // Record 0 of the environment file, read and written as the file table would.
 #pragma once
-#include "env/env_rec.h"
+#include "runtime/env/env_rec.h"
 
 #include <optional>
 #include <string>

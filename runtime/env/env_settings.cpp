@@ -1,5 +1,5 @@
-#include "env/env_settings.h"
-#include "env/key_words.h"
+#include "runtime/env/env_settings.h"
+#include "runtime/env/key_words.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // from the display's colour tables, key translation and mouse handedness, which
 // belong to the video and mouse globals.
 #pragma once
-#include "env/env_rec.h"
+#include "runtime/env/env_rec.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Each word is a weak alias of the library's own 11-byte array: a generated menu
 // program that defines, say, accept_prompt itself links without a duplicate
 // symbol, and its definition is the one every library routine then shows.
-#include "env/key_words.h"
-#include "env/env_rec.h"
+#include "runtime/env/key_words.h"
+#include "runtime/env/env_rec.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Copying one file's bytes into another.
 #include "wexlo.h"
-#include "platform/dos_file_end.h"
-#include "platform/dos_files.h"
-#include "platform/dos_truename.h"
+#include "runtime/platform/dos_file_end.h"
+#include "runtime/platform/dos_files.h"
+#include "runtime/platform/dos_truename.h"
 
 #include <cstdlib>
 #include <memory>

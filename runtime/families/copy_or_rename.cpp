@@ -1,8 +1,8 @@
 // Copying or renaming every file of a base name.
 #include "wexlo.h"
-#include "families/family_paths.h"
-#include "platform/dos_files.h"
-#include "platform/dos_truename.h"
+#include "runtime/families/family_paths.h"
+#include "runtime/platform/dos_files.h"
+#include "runtime/platform/dos_truename.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The Copy and Rename dialogs: a file chosen by its base name, a target base
 // name typed, and the whole family copied or renamed.
 #include "wexlo.h"
-#include "families/dialog_lists.h"
-#include "families/target_field.h"
-#include "platform/dos_names.h"
+#include "runtime/families/dialog_lists.h"
+#include "runtime/families/target_field.h"
+#include "runtime/platform/dos_names.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The Delete dialog: base names marked in a list, each deleted with every
 // file of its family.
 #include "wexlo.h"
-#include "families/dialog_lists.h"
+#include "runtime/families/dialog_lists.h"
 
 #include <string>
 

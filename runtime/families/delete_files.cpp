@@ -1,7 +1,7 @@
 // Deleting every file of a base name.
 #include "wexlo.h"
-#include "families/family_paths.h"
-#include "platform/dos_files.h"
+#include "runtime/families/family_paths.h"
+#include "runtime/platform/dos_files.h"
 
 #include <string>
 

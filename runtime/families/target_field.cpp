@@ -1,4 +1,4 @@
-#include "families/target_field.h"
+#include "runtime/families/target_field.h"
 #include "field.h"
 
 #include <algorithm>

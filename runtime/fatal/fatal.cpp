@@ -1,6 +1,6 @@
 // The library's last-resort exit and its allocator.
 #include "wexlo.h"
-#include "platform/memory_budget.h"
+#include "runtime/platform/memory_budget.h"
 
 #include <cstdarg>
 #include <cstdio>

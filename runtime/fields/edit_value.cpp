@@ -1,7 +1,7 @@
 // The value being edited and its cursor; the buffer is never written past what
 // it holds.
-#include "fields/edit_value.h"
-#include "fields/field_state.h"
+#include "runtime/fields/edit_value.h"
+#include "runtime/fields/field_state.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,8 +3,8 @@
 // step with every change.
 #pragma once
 #include "field.h"
-#include "fields/merge.h"
-#include "fields/picture.h"
+#include "runtime/fields/merge.h"
+#include "runtime/fields/picture.h"
 
 #include <string>
 

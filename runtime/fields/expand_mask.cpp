@@ -1,7 +1,7 @@
 // Picture expansion: run counts such as X(12), and the fit of a text picture to
 // the length of its field.
-#include "fields/picture.h"
-#include "fields/field_state.h"
+#include "runtime/fields/picture.h"
+#include "runtime/fields/field_state.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The engine's globals and the display buffer that fmt_text hands out.
-#include "fields/field_state.h"
+#include "runtime/fields/field_state.h"
 
 namespace fields {
 

@@ -1,7 +1,7 @@
 // A field's value shown for display: fmt_text formats it, disp_field draws it.
 #include "field.h"
-#include "fields/field_state.h"
-#include "fields/picture.h"
+#include "runtime/fields/field_state.h"
+#include "runtime/fields/picture.h"
 
 #include <cstring>
 

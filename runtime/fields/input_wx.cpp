@@ -1,7 +1,7 @@
 // input_wx: one field run with its hooks, ended by Enter, Esc, one of the
 // caller's keys, or by its positions being used up.
 #include "field.h"
-#include "fields/field_state.h"
+#include "runtime/fields/field_state.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -1,7 +1,7 @@
 // The picture scan: what each picture character is, with "^" pairs turning
 // input characters into literals.
-#include "fields/picture.h"
-#include "fields/field_state.h"
+#include "runtime/fields/picture.h"
+#include "runtime/fields/field_state.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // Display formatting: each picture character gives one display character; a
 // number is right-aligned on its decimal point and marked "?" when it overflows.
-#include "fields/merge.h"
-#include "fields/field_state.h"
-#include "fields/picture.h"
+#include "runtime/fields/merge.h"
+#include "runtime/fields/field_state.h"
+#include "runtime/fields/picture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 // text_input: the line editor. Keys move the cursor through the value, edit it
 // or end the field; the value is redrawn through its picture after every key.
 #include "field.h"
-#include "fields/edit_value.h"
-#include "fields/field_state.h"
-#include "platform/bios_video.h"
+#include "runtime/fields/edit_value.h"
+#include "runtime/fields/field_state.h"
+#include "runtime/platform/bios_video.h"
 
 #include <algorithm>
 #include <cstdint>

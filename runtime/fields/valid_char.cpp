@@ -1,6 +1,6 @@
 // Which keys a picture position takes, with the position's change of case.
 #include "field.h"
-#include "fields/picture.h"
+#include "runtime/fields/picture.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Reading a directory entry by entry through the platform's find-first and
 // find-next. Each reading has a search block of its own.
 #include "wexlo.h"
-#include "platform/dos_find.h"
+#include "runtime/platform/dos_find.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "filepick/file_picker.h"
+#include "runtime/filepick/file_picker.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // The files of one base name in a directory, one per call: the family of
 // files that make up one program definition.
 #include "wexlo.h"
-#include "platform/dos_files.h"
-#include "platform/dos_names.h"
+#include "runtime/platform/dos_files.h"
+#include "runtime/platform/dos_names.h"
 
 #include <string>
 

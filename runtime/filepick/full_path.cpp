@@ -1,7 +1,7 @@
 // Making a path absolute: "." and ".." resolved against the current
 // directory, without any limit on the length of the result.
 #include "wexlo.h"
-#include "platform/programs.h"
+#include "runtime/platform/programs.h"
 
 #include <cstring>
 #include <string>

@@ -1,6 +1,6 @@
 // Checks and questions about the names of definitions.
 #include "wexlo.h"
-#include "platform/dos_files.h"
+#include "runtime/platform/dos_files.h"
 
 #include <string>
 

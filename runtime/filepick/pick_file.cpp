@@ -1,6 +1,6 @@
 // The popup file pickers of the Open and Import commands: one file, or
 // several marked ones.
-#include "filepick/file_picker.h"
+#include "runtime/filepick/file_picker.h"
 
 #include <cstring>
 

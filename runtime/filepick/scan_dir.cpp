@@ -1,7 +1,7 @@
 // A directory as a sorted list of dir_entry: files first, then directories,
 // each by name.
 #include "wexlo.h"
-#include "platform/dos_files.h"
+#include "runtime/platform/dos_files.h"
 
 #include <cstring>
 #include <memory>

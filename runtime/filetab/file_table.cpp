@@ -1,8 +1,8 @@
 // Opening and closing the files of the file table.
 #include "wexlo.h"
-#include "filetab/file_table.h"
-#include "filetab/filetab_message.h"
-#include "platform/dos_files.h"
+#include "runtime/filetab/file_table.h"
+#include "runtime/filetab/filetab_message.h"
+#include "runtime/platform/dos_files.h"
 
 #include <cstdlib>
 

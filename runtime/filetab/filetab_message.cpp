@@ -1,4 +1,4 @@
-#include "filetab/filetab_message.h"
+#include "runtime/filetab/filetab_message.h"
 #include "wexlo.h"
 
 #include <cstdio>

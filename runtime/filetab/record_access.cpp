@@ -2,8 +2,8 @@
 // Every access seeks first, so no call depends on where another left the
 // file; anything that moves fewer bytes than asked ends the program.
 #include "wexlo.h"
-#include "filetab/file_table.h"
-#include "platform/dos_files.h"
+#include "runtime/filetab/file_table.h"
+#include "runtime/platform/dos_files.h"
 
 #include <cstdint>
 

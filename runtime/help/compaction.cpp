@@ -1,8 +1,8 @@
 // Compaction: the live copy of every message into new files, which then take
 // the old files' names. Superseded copies have no index record and stay behind.
-#include "help/help_scan.h"
-#include "help/help_store.h"
-#include "platform/dos_files.h"
+#include "runtime/help/help_scan.h"
+#include "runtime/help/help_store.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 namespace help {

@@ -1,6 +1,6 @@
 // Opening and closing the help file and its index for one display.
-#include "help/help_store.h"
-#include "platform/dos_files.h"
+#include "runtime/help/help_store.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 namespace help {

@@ -1,5 +1,5 @@
 // helphdr: the message header, field by field.
-#include "help/help_records.h"
+#include "runtime/help/help_records.h"
 #include "wexlo.h"
 
 #include <algorithm>

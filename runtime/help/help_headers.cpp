@@ -1,6 +1,6 @@
 // Message headers and texts in the .hlp file.
-#include "help/help_scan.h"
-#include "help/help_store.h"
+#include "runtime/help/help_scan.h"
+#include "runtime/help/help_store.h"
 #include "wexlo.h"
 
 namespace help {

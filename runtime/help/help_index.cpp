@@ -1,6 +1,6 @@
 // The .ndx index: reading its records and rebuilding it from the help file.
-#include "help/help_scan.h"
-#include "help/help_store.h"
+#include "runtime/help/help_scan.h"
+#include "runtime/help/help_store.h"
 #include "wexlo.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // The help window: placed on the screen, framed, and its text rows painted.
-#include "help/help_store.h"
-#include "help/help_viewer.h"
+#include "runtime/help/help_store.h"
+#include "runtime/help/help_viewer.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // popup: the choices menu of the help window.
-#include "help/help_store.h"
-#include "help/help_viewer.h"
+#include "runtime/help/help_store.h"
+#include "runtime/help/help_viewer.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "help/help_scan.h"
+#include "runtime/help/help_scan.h"
 
 namespace help {
 

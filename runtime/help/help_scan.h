@@ -1,6 +1,6 @@
 // Reading the help file's sequence of header, text and form feed.
 #pragma once
-#include "help/help_text_file.h"
+#include "runtime/help/help_text_file.h"
 
 #include <cstdint>
 #include <string>

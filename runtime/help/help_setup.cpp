@@ -1,6 +1,6 @@
 // help_setup: box style, colours and tab width of the help window, each with
 // a sample of what it gives.
-#include "help/help_viewer.h"
+#include "runtime/help/help_viewer.h"
 #include "wexlo.h"
 
 #include <algorithm>

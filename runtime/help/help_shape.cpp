@@ -1,9 +1,9 @@
 // resize_help and move_help: the window reshaped or moved with the arrows, or
 // by a corner that follows the mouse.
-#include "help/help_store.h"
-#include "help/help_viewer.h"
-#include "mouse/mouse_state.h"
-#include "platform/input_queue.h"
+#include "runtime/help/help_store.h"
+#include "runtime/help/help_viewer.h"
+#include "runtime/mouse/mouse_state.h"
+#include "runtime/platform/input_queue.h"
 #include "wexlo.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The store's state, the names of its files, the file-size helpers and the locks.
-#include "help/help_store.h"
-#include "platform/dos_files.h"
+#include "runtime/help/help_store.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 namespace help {

@@ -3,8 +3,8 @@
 // that can fail show their message in a box and return false; the caller ends
 // the display.
 #pragma once
-#include "help/help_records.h"
-#include "help/help_text_file.h"
+#include "runtime/help/help_records.h"
+#include "runtime/help/help_text_file.h"
 
 #include <cstdint>
 #include <string>

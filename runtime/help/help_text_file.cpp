@@ -1,5 +1,5 @@
-#include "help/help_text_file.h"
-#include "platform/dos_files.h"
+#include "runtime/help/help_text_file.h"
+#include "runtime/platform/dos_files.h"
 
 namespace help {
 

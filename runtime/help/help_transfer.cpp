@@ -1,7 +1,7 @@
 // A message's text out to a text file for the editor, and back in.
-#include "help/help_scan.h"
-#include "help/help_store.h"
-#include "platform/dos_files.h"
+#include "runtime/help/help_scan.h"
+#include "runtime/help/help_store.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
 namespace help {

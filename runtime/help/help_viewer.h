@@ -1,7 +1,7 @@
 // The help viewer: one message in its own window, its choices menu and the
 // dialogs that reshape, restyle and edit it.
 #pragma once
-#include "help/help_records.h"
+#include "runtime/help/help_records.h"
 
 #include <string>
 

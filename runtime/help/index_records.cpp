@@ -1,5 +1,5 @@
 // ndxrec and linerec: int32 offset at 0, int16 length at 4, little-endian.
-#include "help/help_records.h"
+#include "runtime/help/help_records.h"
 
 namespace help {
 

@@ -1,7 +1,7 @@
 // invoke_editor: the message's text through the external editor and back.
-#include "help/help_store.h"
-#include "help/help_viewer.h"
-#include "platform/dos_files.h"
+#include "runtime/help/help_store.h"
+#include "runtime/help/help_viewer.h"
+#include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 #include "field.h"
 

@@ -1,8 +1,8 @@
 // The line index "%04X.tdx": where each line of the message on screen starts.
-#include "help/help_scan.h"
-#include "help/help_store.h"
-#include "platform/dos_files.h"
-#include "platform/programs.h"
+#include "runtime/help/help_scan.h"
+#include "runtime/help/help_store.h"
+#include "runtime/platform/dos_files.h"
+#include "runtime/platform/programs.h"
 #include "wexlo.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 // open_help names the program's help file; help_msg shows one of its messages.
-#include "help/help_store.h"
-#include "help/help_viewer.h"
-#include "paths/find_path.h"
-#include "platform/dos_names.h"
+#include "runtime/help/help_store.h"
+#include "runtime/help/help_viewer.h"
+#include "runtime/paths/find_path.h"
+#include "runtime/platform/dos_names.h"
 #include "wexlo.h"
 
 #include <string>

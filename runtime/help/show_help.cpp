@@ -1,6 +1,6 @@
 // show_help: one display of a message, from opening the files to closing them.
-#include "help/help_store.h"
-#include "help/help_viewer.h"
+#include "runtime/help/help_store.h"
+#include "runtime/help/help_viewer.h"
 #include "wexlo.h"
 
 #include <vector>

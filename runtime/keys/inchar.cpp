@@ -1,6 +1,6 @@
 // Reading keys: the type-ahead queue first, then the mouse and the keyboard.
 #include "wexlo.h"
-#include "platform/input_queue.h"
+#include "runtime/platform/input_queue.h"
 
 #include <deque>
 

@@ -1,6 +1,6 @@
 // The Quit/Continue box that Ctrl-C opens.
 #include "wexlo.h"
-#include "window/window_state.h"
+#include "runtime/window/window_state.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Filling the current list: from a generator, or one new record at a time.
-#include "lists/lst_links.h"
-#include "lists/lst_state.h"
+#include "runtime/lists/lst_links.h"
+#include "runtime/lists/lst_state.h"
 #include "wexlo/fatal.h"
 
 using namespace lists;

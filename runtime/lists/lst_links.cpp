@@ -1,6 +1,6 @@
 // Linking, unlinking, moving and swapping nodes of the current list.
-#include "lists/lst_links.h"
-#include "lists/lst_state.h"
+#include "runtime/lists/lst_links.h"
+#include "runtime/lists/lst_state.h"
 
 namespace lists {
 

@@ -1,6 +1,6 @@
 // Bubble sort of the current list in place: records move between nodes, the
 // nodes (and so any tag) stay where they are.
-#include "lists/lst_state.h"
+#include "runtime/lists/lst_state.h"
 
 extern "C" int sort_lst(lst_after_fn after)
 {

@@ -1,5 +1,5 @@
 // The 20 list slots, the number of the current one and the walk cursors.
-#include "lists/lst_state.h"
+#include "runtime/lists/lst_state.h"
 
 extern "C" {
 lst_slot lst_tab[LST_COUNT];

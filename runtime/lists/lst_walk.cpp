@@ -1,6 +1,6 @@
 // Walking the current list with cursor A (all entries, or those not marked
 // deleted) and cursor B (a second walk nested in the first), and freeing it.
-#include "lists/lst_state.h"
+#include "runtime/lists/lst_state.h"
 
 #include <cstdlib>
 

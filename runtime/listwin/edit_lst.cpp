@@ -1,6 +1,6 @@
 // The list window on the current list: its key loop, or entries added to a
 // list that has none.
-#include "listwin/listwin_state.h"
+#include "runtime/listwin/listwin_state.h"
 
 using listwin::state;
 

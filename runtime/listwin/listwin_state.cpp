@@ -1,6 +1,6 @@
 // The pending parameters of new_lst, mirrored from the current slot by sel_lst,
 // and the engine's own state.
-#include "listwin/listwin_state.h"
+#include "runtime/listwin/listwin_state.h"
 
 extern "C" {
 int first_row = 2;

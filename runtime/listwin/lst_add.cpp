@@ -1,6 +1,6 @@
 // The Add step: add_fn fills a row opened after an entry, and its record
 // becomes a new entry there; appending at the end of the list.
-#include "listwin/listwin_state.h"
+#include "runtime/listwin/listwin_state.h"
 
 using listwin::state;
 

@@ -1,5 +1,5 @@
 // The Find step: find_fn asked about every entry from the head in turn.
-#include "listwin/listwin_state.h"
+#include "runtime/listwin/listwin_state.h"
 
 using listwin::state;
 

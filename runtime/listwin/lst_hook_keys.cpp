@@ -1,7 +1,7 @@
 // The keys that hand the current entry to the slot's callbacks.
-#include "listwin/listwin_state.h"
-#include "listwin/lst_loop.h"
-#include "listwin/lst_rows.h"
+#include "runtime/listwin/listwin_state.h"
+#include "runtime/listwin/lst_loop.h"
+#include "runtime/listwin/lst_rows.h"
 
 namespace listwin {
 

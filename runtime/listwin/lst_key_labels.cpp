@@ -1,5 +1,5 @@
 // The key line of the list window: the program's own, or the report designer's.
-#include "listwin/listwin_state.h"
+#include "runtime/listwin/listwin_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The key loop of the list window: the current entry walks the list, and each
 // key of the table runs its action on it.
-#include "listwin/listwin_state.h"
-#include "listwin/lst_loop.h"
-#include "listwin/lst_positions.h"
-#include "listwin/lst_rows.h"
+#include "runtime/listwin/listwin_state.h"
+#include "runtime/listwin/lst_loop.h"
+#include "runtime/listwin/lst_positions.h"
+#include "runtime/listwin/lst_rows.h"
 
 #include <array>
 

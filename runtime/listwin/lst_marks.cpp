@@ -1,8 +1,8 @@
 // The D and U marks, and tagging an entry to move it or swap it with another.
-#include "listwin/listwin_state.h"
-#include "listwin/lst_loop.h"
-#include "listwin/lst_positions.h"
-#include "listwin/lst_rows.h"
+#include "runtime/listwin/listwin_state.h"
+#include "runtime/listwin/lst_loop.h"
+#include "runtime/listwin/lst_positions.h"
+#include "runtime/listwin/lst_rows.h"
 
 namespace listwin {
 

@@ -1,7 +1,7 @@
 // The mouse in the list window: one zone per row, and clicks turned into the
 // arrow keys that walk to the row clicked.
-#include "listwin/listwin_state.h"
-#include "listwin/lst_loop.h"
+#include "runtime/listwin/listwin_state.h"
+#include "runtime/listwin/lst_loop.h"
 
 namespace listwin {
 

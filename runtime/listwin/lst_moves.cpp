@@ -1,7 +1,7 @@
 // Moving the current entry: arrows, pages, first and last, and the paging that
 // follows a step off the list rows.
-#include "listwin/listwin_state.h"
-#include "listwin/lst_loop.h"
+#include "runtime/listwin/listwin_state.h"
+#include "runtime/listwin/lst_loop.h"
 
 namespace listwin {
 

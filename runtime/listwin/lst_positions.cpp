@@ -1,7 +1,7 @@
 // Positions in the paged list: the first and last entries, the page of top,
 // and the entry on the current row.
-#include "listwin/lst_positions.h"
-#include "listwin/listwin_state.h"
+#include "runtime/listwin/lst_positions.h"
+#include "runtime/listwin/listwin_state.h"
 
 #include <algorithm>
 

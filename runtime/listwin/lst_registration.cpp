@@ -1,6 +1,6 @@
 // What a program registers with the list window: its own look, and the
 // designers' list swapping, which the library calls but does not contain.
-#include "listwin/listwin_state.h"
+#include "runtime/listwin/listwin_state.h"
 
 using listwin::state;
 

@@ -1,6 +1,6 @@
 // Taking the last entry off the current list.
-#include "listwin/listwin_state.h"
-#include "lists/lst_state.h"
+#include "runtime/listwin/listwin_state.h"
+#include "runtime/lists/lst_state.h"
 
 #include <cstdlib>
 #include <initializer_list>

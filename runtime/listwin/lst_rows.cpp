@@ -1,6 +1,6 @@
 // Drawing list rows: records through dsp_lst, their marks, and blank rows.
-#include "listwin/lst_rows.h"
-#include "listwin/listwin_state.h"
+#include "runtime/listwin/lst_rows.h"
+#include "runtime/listwin/listwin_state.h"
 
 namespace listwin {
 

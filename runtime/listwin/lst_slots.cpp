@@ -1,5 +1,5 @@
 // Setting list slots up, making one current, and handing a list to another slot.
-#include "listwin/listwin_state.h"
+#include "runtime/listwin/listwin_state.h"
 
 using listwin::state;
 

@@ -1,5 +1,5 @@
 // The swap bookkeeping of a slot, for the designers' list swapping.
-#include "listwin/listwin_state.h"
+#include "runtime/listwin/listwin_state.h"
 
 extern "C" int get_lst_state(int n, int *swap_count, int *swapped, int *in_use)
 {

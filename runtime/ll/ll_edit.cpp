@@ -1,5 +1,5 @@
 // Adding, deleting and sorting the elements of an ll list.
-#include "ll/ll_table.h"
+#include "runtime/ll/ll_table.h"
 #include "wexlo/fatal.h"
 
 #include <algorithm>

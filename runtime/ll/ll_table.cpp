@@ -1,5 +1,5 @@
 // Creating and deleting ll lists; handles are reused lowest first.
-#include "ll/ll_table.h"
+#include "runtime/ll/ll_table.h"
 #include "wexlo/fatal.h"
 
 #include <array>

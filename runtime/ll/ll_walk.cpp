@@ -1,5 +1,5 @@
 // Moving the current node of an ll list: by step, by seek, by key.
-#include "ll/ll_table.h"
+#include "runtime/ll/ll_table.h"
 
 using namespace ll;
 

@@ -1,6 +1,6 @@
 // The menu bar: a row of entries that run commands or open their pull-downs,
 // the designers' main loop and the painter's key bar.
-#include "menus/menu_engine.h"
+#include "runtime/menus/menu_engine.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The choice display's copy of a menu table.
-#include "menus/menu_engine.h"
+#include "runtime/menus/menu_engine.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // Drawing a menu's entries through the choice display.
-#include "menus/menu_engine.h"
+#include "runtime/menus/menu_engine.h"
 
 namespace wexlo::menus {
 

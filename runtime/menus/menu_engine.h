@@ -3,7 +3,7 @@
 // window.
 #pragma once
 #include "wexlo.h"
-#include "msgbox/choice_state.h"
+#include "runtime/msgbox/choice_state.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // The key line of a menu.
-#include "menus/menu_engine.h"
+#include "runtime/menus/menu_engine.h"
 
 extern "C" void menu_keys(int with_exit)
 {

@@ -1,5 +1,5 @@
 // Mouse zones of menu entries and the hit test of a click.
-#include "menus/menu_engine.h"
+#include "runtime/menus/menu_engine.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The engine's state, one copy shared by every menu.
-#include "menus/menu_engine.h"
+#include "runtime/menus/menu_engine.h"
 
 extern "C" {
 short menu_steps = 0;

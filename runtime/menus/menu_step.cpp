@@ -1,6 +1,6 @@
 // Moving over the entries of a menu with wrap-around, and the pending step
 // count by which a command moves the bar.
-#include "menus/menu_engine.h"
+#include "runtime/menus/menu_engine.h"
 
 namespace wexlo::menus {
 

@@ -1,6 +1,6 @@
 // Reading a menu table: its length, the remembered selection in its
 // terminator and the hot letters of its entries.
-#include "menus/menu_engine.h"
+#include "runtime/menus/menu_engine.h"
 
 #include <cstdint>
 

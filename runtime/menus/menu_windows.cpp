@@ -1,5 +1,5 @@
 // The windows the engine selects and removes by their handle variables.
-#include "menus/menu_engine.h"
+#include "runtime/menus/menu_engine.h"
 
 extern "C" void drop_w(int *handle)
 {

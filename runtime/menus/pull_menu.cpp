@@ -1,7 +1,7 @@
 // One pull-down menu, opened from the bar, from another pull-down or by a
 // caller of its own (popup mode). Kept alone in its file so that a designer
 // can link its own build of it.
-#include "menus/menu_engine.h"
+#include "runtime/menus/menu_engine.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The window of a pull-down: placed by its entries, framed, and titled when
 // a caller set a title.
-#include "menus/menu_engine.h"
+#include "runtime/menus/menu_engine.h"
 
 #include <algorithm>
 #include <cstring>

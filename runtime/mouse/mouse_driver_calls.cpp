@@ -1,8 +1,8 @@
 // The mouse driver calls; each is inert when no driver is present.
 #include "wexlo.h"
-#include "mouse/mouse_state.h"
-#include "platform/backend.h"
-#include "platform/mouse_driver.h"
+#include "runtime/mouse/mouse_state.h"
+#include "runtime/platform/backend.h"
+#include "runtime/platform/mouse_driver.h"
 
 namespace wexlo {
 mouse_book &mouse()

@@ -1,8 +1,8 @@
 // Mouse buttons as key codes, and the helpers dialogs use to follow a drag.
 #include "wexlo.h"
-#include "mouse/mouse_state.h"
-#include "window/window_state.h"
-#include "platform/input_queue.h"
+#include "runtime/mouse/mouse_state.h"
+#include "runtime/window/window_state.h"
+#include "runtime/platform/input_queue.h"
 
 using wexlo::mouse;
 

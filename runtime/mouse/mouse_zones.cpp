@@ -1,7 +1,7 @@
 // Mouse zones: screen rectangles that stand for a key or a choice, grouped in
 // levels, one level per open dialog.
 #include "wexlo.h"
-#include "mouse/mouse_state.h"
+#include "runtime/mouse/mouse_state.h"
 
 #include <cstring>
 #include <memory>

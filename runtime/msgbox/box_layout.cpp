@@ -1,7 +1,7 @@
 // The message box: its size from the text, its place in the middle of the
 // screen, and the text in reverse video with "^" toggling bold.
 #include "wexlo.h"
-#include "msgbox/box_layout.h"
+#include "runtime/msgbox/box_layout.h"
 
 #include <algorithm>
 #include <array>

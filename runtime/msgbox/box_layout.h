@@ -1,7 +1,7 @@
 // The message box shared by errmsg, infomsg and the questions: the formatted
 // text, the box's size and place, and the box window itself.
 #pragma once
-#include "window/window_state.h"
+#include "runtime/window/window_state.h"
 
 #include <cstdarg>
 #include <string>

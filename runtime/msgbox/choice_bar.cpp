@@ -2,7 +2,7 @@
 // mouse, on a mouse level of its own.
 #include "wexlo.h"
 #include "field.h"
-#include "msgbox/choice_state.h"
+#include "runtime/msgbox/choice_state.h"
 #include "wexlo.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 // Drawing a table of choices with one highlighted; a redraw of the table just
 // shown touches only the two choices whose state changed.
 #include "wexlo.h"
-#include "msgbox/choice_state.h"
-#include "window/window_state.h"
+#include "runtime/msgbox/choice_state.h"
+#include "runtime/window/window_state.h"
 
 namespace wexlo {
 

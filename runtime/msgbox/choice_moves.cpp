@@ -1,7 +1,7 @@
 // Where the keys lead in a choice bar: the hot key of a label, and the choice
 // an arrow key moves to by the choices' places.
 #include "wexlo.h"
-#include "msgbox/choice_state.h"
+#include "runtime/msgbox/choice_state.h"
 
 namespace {
 

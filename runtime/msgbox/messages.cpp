@@ -1,7 +1,7 @@
 // errmsg, the box for a problem the user can fix, and infomsg, the box that
 // stays only until the next refresh.
 #include "wexlo.h"
-#include "msgbox/box_layout.h"
+#include "runtime/msgbox/box_layout.h"
 #include "wexlo.h"
 
 #include <cstdarg>

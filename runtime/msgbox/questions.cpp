@@ -1,7 +1,7 @@
 // Yes/No and Yes/No/Cancel questions: a message box with a choice bar of the
 // key-label words on its last text row.
 #include "wexlo.h"
-#include "msgbox/box_layout.h"
+#include "runtime/msgbox/box_layout.h"
 #include "wexlo.h"
 
 #include <algorithm>

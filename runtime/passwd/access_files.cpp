@@ -1,7 +1,7 @@
-#include "passwd/access_files.h"
-#include "platform/dos_files.h"
-#include "platform/programs.h"
-#include "platform/dos_files.h"
+#include "runtime/passwd/access_files.h"
+#include "runtime/platform/dos_files.h"
+#include "runtime/platform/programs.h"
+#include "runtime/platform/dos_files.h"
 
 namespace passwd {
 

@@ -1,7 +1,7 @@
 // checkperms: the gate of a project's menu programs.
-#include "passwd/access_files.h"
-#include "passwd/tickets.h"
-#include "passwd/users.h"
+#include "runtime/passwd/access_files.h"
+#include "runtime/passwd/tickets.h"
+#include "runtime/passwd/users.h"
 #include "passwd.h"
 #include "wexlo.h"
 

@@ -1,4 +1,4 @@
-#include "passwd/sha256.h"
+#include "runtime/passwd/sha256.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "passwd/tickets.h"
-#include "passwd/access_files.h"
-#include "passwd/sha256.h"
-#include "platform/process_alive.h"
-#include "platform/random_bytes.h"
+#include "runtime/passwd/tickets.h"
+#include "runtime/passwd/access_files.h"
+#include "runtime/passwd/sha256.h"
+#include "runtime/platform/process_alive.h"
+#include "runtime/platform/random_bytes.h"
 #include "wexlo.h"
 
 #include <cstdlib>

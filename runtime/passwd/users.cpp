@@ -1,9 +1,9 @@
 // The password file: one salted PBKDF2-HMAC-SHA-256 hash per user.
-#include "passwd/access_files.h"
-#include "passwd/sha256.h"
-#include "passwd/users.h"
+#include "runtime/passwd/access_files.h"
+#include "runtime/passwd/sha256.h"
+#include "runtime/passwd/users.h"
 #include "passwd.h"
-#include "platform/random_bytes.h"
+#include "runtime/platform/random_bytes.h"
 
 #include <cstdlib>
 

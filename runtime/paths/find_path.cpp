@@ -1,6 +1,6 @@
 #include "wexlo.h"
-#include "paths/find_path.h"
-#include "platform/dos_files.h"
+#include "runtime/paths/find_path.h"
+#include "runtime/platform/dos_files.h"
 
 #include <cstdlib>
 #include <cstring>

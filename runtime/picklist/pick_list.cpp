@@ -1,7 +1,7 @@
 // pick_list: the key loop of a pick window. Page and letter moves run as
 // single Up and Down steps through the key queue, so scrolling has one path.
 #include "field.h"
-#include "picklist/pick_view.h"
+#include "runtime/picklist/pick_view.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -1,6 +1,6 @@
 // The result list of a pick list: native pointers to the chosen elements of
 // the shown list (never copies), so a caller finds its own records in it.
-#include "picklist/pick_view.h"
+#include "runtime/picklist/pick_view.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "picklist/pick_view.h"
+#include "runtime/picklist/pick_view.h"
 
 #include <algorithm>
 

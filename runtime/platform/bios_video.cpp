@@ -1,4 +1,4 @@
-#include "platform/bios_video.h"
+#include "runtime/platform/bios_video.h"
 
 namespace platform {
 

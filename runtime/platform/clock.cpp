@@ -1,5 +1,5 @@
 // The only place that reads the system's time: local time, as DOS keeps it.
-#include "platform/clock.h"
+#include "runtime/platform/clock.h"
 
 #include <ctime>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/console.h"
+#include "runtime/platform/console.h"
 
 #include <cerrno>
 #include <csignal>

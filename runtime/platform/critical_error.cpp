@@ -1,4 +1,4 @@
-#include "platform/critical_error.h"
+#include "runtime/platform/critical_error.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // with an error code, make it again, or end the program. Without a handler the
 // call just fails, as with DOS's own handler answering Fail.
 #pragma once
-#include "platform/dos_errors.h"
+#include "runtime/platform/dos_errors.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/dos_errors.h"
+#include "runtime/platform/dos_errors.h"
 
 #include <cerrno>
 

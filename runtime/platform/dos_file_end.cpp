@@ -1,4 +1,4 @@
-#include "platform/dos_file_end.h"
+#include "runtime/platform/dos_file_end.h"
 
 #include <cerrno>
 #include <unistd.h>

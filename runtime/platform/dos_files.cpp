@@ -1,6 +1,6 @@
-#include "platform/dos_files.h"
-#include "platform/critical_error.h"
-#include "platform/dos_names.h"
+#include "runtime/platform/dos_files.h"
+#include "runtime/platform/critical_error.h"
+#include "runtime/platform/dos_names.h"
 
 #include <cerrno>
 #include <cstdio>

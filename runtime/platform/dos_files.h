@@ -9,7 +9,7 @@
 // DOS sends to the critical-error handler goes to it first (critical_error.h),
 // which may have the call made again or the program ended.
 #pragma once
-#include "platform/dos_errors.h"
+#include "runtime/platform/dos_errors.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "platform/dos_find.h"
-#include "platform/dos_errors.h"
-#include "platform/dos_names.h"
+#include "runtime/platform/dos_find.h"
+#include "runtime/platform/dos_errors.h"
+#include "runtime/platform/dos_names.h"
 
 #include <algorithm>
 #include <array>

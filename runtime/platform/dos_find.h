@@ -7,7 +7,7 @@
 // '?', and '?' also matches a missing character, so "*.*" matches a name
 // without extension and "*" only such names.
 #pragma once
-#include "platform/dos_errors.h"
+#include "runtime/platform/dos_errors.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
-#include "platform/dos_truename.h"
-#include "platform/dos_names.h"
+#include "runtime/platform/dos_truename.h"
+#include "runtime/platform/dos_names.h"
 
 #include <string>
 #include <sys/stat.h>

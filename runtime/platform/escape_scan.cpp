@@ -1,4 +1,4 @@
-#include "platform/escape_scan.h"
+#include "runtime/platform/escape_scan.h"
 
 namespace platform {
 

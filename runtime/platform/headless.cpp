@@ -1,9 +1,9 @@
-#include "platform/headless.h"
-#include "platform/backend.h"
-#include "platform/bios_video.h"
-#include "platform/key_script.h"
-#include "platform/mouse_driver.h"
-#include "platform/screen_dump.h"
+#include "runtime/platform/headless.h"
+#include "runtime/platform/backend.h"
+#include "runtime/platform/bios_video.h"
+#include "runtime/platform/key_script.h"
+#include "runtime/platform/mouse_driver.h"
+#include "runtime/platform/screen_dump.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "platform/input_queue.h"
-#include "platform/backend.h"
-#include "platform/mouse_driver.h"
+#include "runtime/platform/input_queue.h"
+#include "runtime/platform/backend.h"
+#include "runtime/platform/mouse_driver.h"
 
 #include <deque>
 

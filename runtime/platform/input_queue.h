@@ -2,7 +2,7 @@
 // keyboard and the mouse driver both read from this one queue, so a key typed
 // after a click is never seen before it.
 #pragma once
-#include "platform/bios_keys.h"
+#include "runtime/platform/bios_keys.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/key_decoder.h"
+#include "runtime/platform/key_decoder.h"
 
-#include "platform/cp437.h"
-#include "platform/escape_scan.h"
-#include "platform/utf8_input.h"
-#include "platform/xterm_mouse.h"
+#include "runtime/platform/cp437.h"
+#include "runtime/platform/escape_scan.h"
+#include "runtime/platform/utf8_input.h"
+#include "runtime/platform/xterm_mouse.h"
 
 #include <optional>
 

@@ -2,9 +2,9 @@
 // report: one (scan code, character) pair per key, one report per mouse event.
 // Pure: the caller owns the bytes and the Alt delay.
 #pragma once
-#include "platform/bios_keys.h"
-#include "platform/terminfo_keys.h"
-#include "platform/xterm_mouse.h"
+#include "runtime/platform/bios_keys.h"
+#include "runtime/platform/terminfo_keys.h"
+#include "runtime/platform/xterm_mouse.h"
 
 #include <cstddef>
 #include <string_view>

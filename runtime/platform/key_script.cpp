@@ -1,5 +1,5 @@
-#include "platform/key_script.h"
-#include "platform/cp437.h"
+#include "runtime/platform/key_script.h"
+#include "runtime/platform/cp437.h"
 
 #include <cctype>
 #include <charconv>

@@ -7,7 +7,7 @@
 //   <lt>                                                     a literal '<'
 // Line ends in the script are layout, not keys.
 #pragma once
-#include "platform/input_queue.h"
+#include "runtime/platform/input_queue.h"
 
 #include <string>
 #include <string_view>

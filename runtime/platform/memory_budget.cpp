@@ -1,4 +1,4 @@
-#include "platform/memory_budget.h"
+#include "runtime/platform/memory_budget.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/mouse_driver.h"
+#include "runtime/platform/mouse_driver.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // The mouse driver (interrupt 33h) over the input queue. Showing, hiding and
 // moving the pointer only change the driver's state: a terminal draws its own.
 #pragma once
-#include "platform/input_queue.h"
+#include "runtime/platform/input_queue.h"
 
 namespace platform {
 

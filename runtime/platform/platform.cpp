@@ -1,8 +1,8 @@
 // Start-up and leaving of the platform layer.
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/headless.h"
-#include "platform/terminal_backend.h"
+#include "runtime/platform/backend.h"
+#include "runtime/platform/console.h"
+#include "runtime/platform/headless.h"
+#include "runtime/platform/terminal_backend.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "platform/ports.h"
-#include "platform/dos_names.h"
-#include "platform/serial_line.h"
+#include "runtime/platform/ports.h"
+#include "runtime/platform/dos_names.h"
+#include "runtime/platform/serial_line.h"
 
 #include <cerrno>
 #include <fcntl.h>

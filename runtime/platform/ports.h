@@ -7,7 +7,7 @@
 // any other name is a disk file, created or emptied ("File" of the device list
 // is one in the current directory).
 #pragma once
-#include "platform/serial_status.h"
+#include "runtime/platform/serial_status.h"
 #include <array>
 #include <cstdint>
 #include <optional>

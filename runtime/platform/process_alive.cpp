@@ -1,4 +1,4 @@
-#include "platform/process_alive.h"
+#include "runtime/platform/process_alive.h"
 
 #include <cerrno>
 #include <csignal>

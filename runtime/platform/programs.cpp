@@ -1,5 +1,5 @@
-#include "platform/programs.h"
-#include "platform/backend.h"
+#include "runtime/platform/programs.h"
+#include "runtime/platform/backend.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "platform/random_bytes.h"
+#include "runtime/platform/random_bytes.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
-#include "platform/screen_dump.h"
-#include "platform/cp437.h"
+#include "runtime/platform/screen_dump.h"
+#include "runtime/platform/cp437.h"
 
 #include <cstdio>
 

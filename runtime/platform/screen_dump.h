@@ -1,7 +1,7 @@
 // Video memory as text: what a person would read off the screen, and the
 // attribute of every cell.
 #pragma once
-#include "platform/bios_video.h"
+#include "runtime/platform/bios_video.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/serial_line.h"
+#include "runtime/platform/serial_line.h"
 
 #include <cerrno>
 #include <fcntl.h>

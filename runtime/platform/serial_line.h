@@ -1,7 +1,7 @@
 // Serial lines behind the BIOS serial service: termios in place of the UART's
 // registers.
 #pragma once
-#include "platform/ports.h"
+#include "runtime/platform/ports.h"
 
 #include <cstdint>
 #include <string>

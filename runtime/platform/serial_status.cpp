@@ -1,4 +1,4 @@
-#include "platform/serial_status.h"
+#include "runtime/platform/serial_status.h"
 
 #include <chrono>
 #include <cstdio>

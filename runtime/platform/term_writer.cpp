@@ -1,5 +1,5 @@
-#include "platform/term_writer.h"
-#include "platform/cp437.h"
+#include "runtime/platform/term_writer.h"
+#include "runtime/platform/cp437.h"
 
 #include <algorithm>
 #include <cstdio>

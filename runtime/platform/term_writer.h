@@ -2,7 +2,7 @@
 // for the terminal. It keeps the terminal's picture, its colours and cursor, so
 // a one-cell change costs a cursor move, a colour change if any and the glyph.
 #pragma once
-#include "platform/bios_video.h"
+#include "runtime/platform/bios_video.h"
 
 #include <array>
 #include <cstdint>

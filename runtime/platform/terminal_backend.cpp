@@ -1,11 +1,11 @@
-#include "platform/terminal_backend.h"
-#include "platform/backend.h"
-#include "platform/bios_video.h"
-#include "platform/console.h"
-#include "platform/key_decoder.h"
-#include "platform/mouse_driver.h"
-#include "platform/term_writer.h"
-#include "platform/terminfo.h"
+#include "runtime/platform/terminal_backend.h"
+#include "runtime/platform/backend.h"
+#include "runtime/platform/bios_video.h"
+#include "runtime/platform/console.h"
+#include "runtime/platform/key_decoder.h"
+#include "runtime/platform/mouse_driver.h"
+#include "runtime/platform/term_writer.h"
+#include "runtime/platform/terminfo.h"
 
 #include <cerrno>
 #include <cstdio>

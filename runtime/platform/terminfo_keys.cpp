@@ -1,4 +1,4 @@
-#include "platform/terminfo_keys.h"
+#include "runtime/platform/terminfo_keys.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 // The key strings a terminal sends: the built-in xterm, VT, linux console, tmux
 // and rxvt forms, and the terminal's own terminfo strings laid over them.
 #pragma once
-#include "platform/bios_keys.h"
+#include "runtime/platform/bios_keys.h"
 
 #include <cstddef>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/utf8_input.h"
+#include "runtime/platform/utf8_input.h"
 
 namespace platform {
 

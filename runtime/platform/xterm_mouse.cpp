@@ -1,6 +1,6 @@
-#include "platform/xterm_mouse.h"
+#include "runtime/platform/xterm_mouse.h"
 
-#include "platform/escape_scan.h"
+#include "runtime/platform/escape_scan.h"
 
 #include <algorithm>
 

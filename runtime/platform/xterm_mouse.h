@@ -1,7 +1,7 @@
 // xterm mouse reports (SGR "CSI < b ; x ; y M/m" and legacy X10 "CSI M b x y")
 // as the events the mouse driver works from.
 #pragma once
-#include "platform/bios_keys.h"
+#include "runtime/platform/bios_keys.h"
 
 #include <optional>
 #include <string_view>

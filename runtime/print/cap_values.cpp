@@ -1,5 +1,5 @@
 // The values of "prtcap" lines: escaped byte strings and page-size numbers.
-#include "print/prtcap_reader.h"
+#include "runtime/print/prtcap_reader.h"
 
 namespace print {
 

@@ -1,4 +1,4 @@
-#include "print/capabilities.h"
+#include "runtime/print/capabilities.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The capability entry loaded last, as the page writers read it.
 #pragma once
-#include "print/prtcap_reader.h"
+#include "runtime/print/prtcap_reader.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 // The output devices to choose from: the file device and the ports of the
 // BIOS port table.
-#include "platform/ports.h"
+#include "runtime/platform/ports.h"
 #include "wexlo.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The glyphs of the LineChars font: the PC line-drawing characters drawn on a
 // 1000 by 1000 square, x to the right, y upward.
-#include "print/line_chars.h"
+#include "runtime/print/line_chars.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 // Opening the output: a disk file or a device, and a serial port set up
 // through the BIOS.
-#include "print/outdev.h"
-#include "print/page_state.h"
-#include "platform/ports.h"
+#include "runtime/print/outdev.h"
+#include "runtime/print/page_state.h"
+#include "runtime/platform/ports.h"
 #include "wexlo.h"
 
 #include <cstdlib>

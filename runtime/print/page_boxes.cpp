@@ -1,6 +1,6 @@
 // Boxes and tee lines on the print page, in the characters of the printer's
 // box set prt_boxset; every cell is marked P_BOX.
-#include "print/capabilities.h"
+#include "runtime/print/capabilities.h"
 #include "wexlo.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Cells, runs and rectangles of the print page.
-#include "print/page_state.h"
+#include "runtime/print/page_state.h"
 #include "wexlo.h"
 
 extern "C" {

@@ -1,6 +1,6 @@
 // The print page (one per program) and the output it is written to.
 #pragma once
-#include "print/text_stream.h"
+#include "runtime/print/text_stream.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
 // Text on the print page: plain, cut, padded, formatted and centred.
-#include "print/page_state.h"
+#include "runtime/print/page_state.h"
 #include "wexlo.h"
 
 #include <cstdarg>

@@ -1,7 +1,7 @@
 // The print page's life: allocated for an opened output, cleared, printed,
 // freed with the output.
-#include "print/page_state.h"
-#include "print/capabilities.h"
+#include "runtime/print/page_state.h"
+#include "runtime/print/capabilities.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The page as text for a character printer, with the codes of the loaded
 // capability entry.
-#include "print/capabilities.h"
-#include "print/page_state.h"
+#include "runtime/print/capabilities.h"
+#include "runtime/print/page_state.h"
 
 namespace {
 

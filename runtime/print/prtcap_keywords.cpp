@@ -1,4 +1,4 @@
-#include "print/cap_slots.h"
+#include "runtime/print/cap_slots.h"
 
 namespace print {
 

@@ -1,7 +1,7 @@
 // Finding "prtcap" along PATH and loading its entries.
-#include "print/capabilities.h"
-#include "paths/find_path.h"
-#include "platform/dos_files.h"
+#include "runtime/print/capabilities.h"
+#include "runtime/paths/find_path.h"
+#include "runtime/platform/dos_files.h"
 
 #include <cstdio>
 #include <cstdlib>

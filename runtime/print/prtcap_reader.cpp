@@ -1,6 +1,6 @@
 // "prtcap" is read line by line: an entry from its "BEGIN(name)" line to its
 // "END" line, one keyword and one value a line.
-#include "print/prtcap_reader.h"
+#include "runtime/print/prtcap_reader.h"
 
 namespace print {
 

@@ -1,7 +1,7 @@
 // Reading "prtcap" from its bytes: entry names, one entry's capabilities and
 // the value escapes. No I/O here; the loader finds and reads the file.
 #pragma once
-#include "print/cap_slots.h"
+#include "runtime/print/cap_slots.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // One print page as one PostScript page: each line from a fixed position, runs
 // of equal attribute in the font the attribute asks for.
-#include "print/capabilities.h"
-#include "print/page_state.h"
+#include "runtime/print/capabilities.h"
+#include "runtime/print/page_state.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 // The PostScript prolog: the show-with-underline and scaling procedures, and
 // the fonts LineChars and LineChars-Bold for the PC line-drawing characters.
-#include "print/line_chars.h"
-#include "print/page_state.h"
+#include "runtime/print/line_chars.h"
+#include "runtime/print/page_state.h"
 #include "wexlo.h"
 
 #include <algorithm>

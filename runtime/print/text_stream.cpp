@@ -1,4 +1,4 @@
-#include "print/text_stream.h"
+#include "runtime/print/text_stream.h"
 
 namespace print {
 

@@ -1,6 +1,6 @@
 // The print output: a DOS text stream, on which every byte 10 goes out as 13, 10.
 #pragma once
-#include "platform/dos_files.h"
+#include "runtime/platform/dos_files.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // Packing a page file into runs and expanding runs back into it, block by
 // block: one block buffer, one two-byte record per run.
-#include "rle/rle_format.h"
-#include "rle/rle_io.h"
+#include "runtime/rle/rle_format.h"
+#include "runtime/rle/rle_io.h"
 #include "wexlo/fatal.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The guard of a file that must be plain: a packed one is refused.
-#include "rle/rle_format.h"
-#include "rle/rle_io.h"
+#include "runtime/rle/rle_format.h"
+#include "runtime/rle/rle_io.h"
 
 namespace rle {
 

@@ -1,8 +1,8 @@
 // rle_pack, rle_unpack and rle_check on file-table handles, with the problems
 // a user can fix shown in a message box.
 #include "wexlo.h"
-#include "chain/show_box.h"
-#include "rle/rle_io.h"
+#include "runtime/chain/show_box.h"
+#include "runtime/rle/rle_io.h"
 
 namespace {
 

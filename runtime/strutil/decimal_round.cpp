@@ -1,4 +1,4 @@
-#include "strutil/decimal_round.h"
+#include "runtime/strutil/decimal_round.h"
 
 #include <charconv>
 

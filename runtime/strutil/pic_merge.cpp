@@ -1,4 +1,4 @@
-#include "strutil/pic_merge.h"
+#include "runtime/strutil/pic_merge.h"
 
 namespace strutil {
 

@@ -1,7 +1,7 @@
 // A number formatted through a numeric picture.
 #include "wexlo/strutil.h"
-#include "strutil/decimal_round.h"
-#include "strutil/pic_merge.h"
+#include "runtime/strutil/decimal_round.h"
+#include "runtime/strutil/pic_merge.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 // The text-mode display: colour maps, the row writer, the cursor and the screen
 // reset.
 #include "wexlo.h"
-#include "video/video_state.h"
-#include "window/window_state.h"
-#include "platform/backend.h"
-#include "platform/bios_video.h"
-#include "platform/mouse_driver.h"
+#include "runtime/video/video_state.h"
+#include "runtime/window/window_state.h"
+#include "runtime/platform/backend.h"
+#include "runtime/platform/bios_video.h"
+#include "runtime/platform/mouse_driver.h"
 
 #include <cstring>
 

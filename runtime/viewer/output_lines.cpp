@@ -1,5 +1,5 @@
-#include "viewer/output_lines.h"
-#include "platform/dos_files.h"
+#include "runtime/viewer/output_lines.h"
+#include "runtime/platform/dos_files.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The output viewer's window and key loop.
-#include "viewer/output_lines.h"
+#include "runtime/viewer/output_lines.h"
 #include "wexlo.h"
-#include "platform/dos_files.h"
+#include "runtime/platform/dos_files.h"
 
 #include <algorithm>
 #include <vector>

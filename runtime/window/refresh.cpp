@@ -1,9 +1,9 @@
 // Cell writes and bringing the screen up to date: rows are composed from the
 // stack and only the cells that changed are written.
 #include "wexlo.h"
-#include "window/window_state.h"
-#include "video/video_state.h"
-#include "platform/backend.h"
+#include "runtime/window/window_state.h"
+#include "runtime/video/video_state.h"
+#include "runtime/platform/backend.h"
 
 #include <algorithm>
 #include <cstdio>

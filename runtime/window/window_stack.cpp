@@ -1,6 +1,6 @@
 // The window stack: creating, selecting, ordering and removing windows.
 #include "wexlo.h"
-#include "window/window_state.h"
+#include "runtime/window/window_state.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,15 +1,15 @@
 // The menu generator on the largest tree it accepts: a main menu and 17
 // sub-menus (every menu number in use), 20 prompts each, every page full of
 // text and boxes; the whole program written, the status window kept up to date.
-#include "gen_driver.h"
-#include "gen_state.h"
-#include "mxt_loader.h"
-#include "output_file.h"
-#include "src_writer.h"
-#include "status_window.h"
-#include "menu_generator/menu_fixture.h"
-#include "support/screen_fixture.h"
-#include "env/env_path.h"
+#include "menu_generator/gen_driver.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/mxt_loader.h"
+#include "menu_generator/output_file.h"
+#include "menu_generator/src_writer.h"
+#include "menu_generator/status_window.h"
+#include "tests/menu_generator/menu_fixture.h"
+#include "tests/support/screen_fixture.h"
+#include "runtime/env/env_path.h"
 #include "wexlo.h"
 
 #include <benchmark/benchmark.h>

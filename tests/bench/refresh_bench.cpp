@@ -2,9 +2,9 @@
 // change and for a full repaint of a busy screen, and the time refresh_w takes
 // with ten overlapping windows.
 #include "wexlo.h"
-#include "platform/bios_video.h"
-#include "platform/cp437.h"
-#include "platform/terminal_backend.h"
+#include "runtime/platform/bios_video.h"
+#include "runtime/platform/cp437.h"
+#include "runtime/platform/terminal_backend.h"
 
 #include <benchmark/benchmark.h>
 

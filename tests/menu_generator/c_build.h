@@ -1,7 +1,7 @@
 // Generated programs built as a user builds them: the library installed into
 // a prefix of its own, the source compiled as gnu89 C through pkg-config.
 #pragma once
-#include "menu_fixture.h"
+#include "tests/menu_generator/menu_fixture.h"
 
 #include <cstdio>
 #include <fstream>

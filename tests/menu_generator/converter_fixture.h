@@ -1,15 +1,15 @@
 // Pages through the converter in-process: the calls it writes, and the cells
 // those calls draw in a window of the page's size.
 #pragma once
-#include "conv_page.h"
-#include "display_calls.h"
-#include "gen_state.h"
-#include "menu_bounds.h"
-#include "menu_fixture.h"
-#include "output_file.h"
-#include "src_writer.h"
-#include "support/screen_fixture.h"
-#include "window/window_state.h"
+#include "menu_generator/conv_page.h"
+#include "tests/menu_generator/display_calls.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/menu_bounds.h"
+#include "tests/menu_generator/menu_fixture.h"
+#include "menu_generator/output_file.h"
+#include "menu_generator/src_writer.h"
+#include "tests/support/screen_fixture.h"
+#include "runtime/window/window_state.h"
 
 namespace converter_fixture {
 

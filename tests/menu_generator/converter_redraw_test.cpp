@@ -1,6 +1,6 @@
 // The strongest check of the converter: pages of random text, boxes, lines,
 // runs and stray bytes come back cell for cell when their calls run.
-#include "converter_fixture.h"
+#include "tests/menu_generator/converter_fixture.h"
 
 #include <map>
 #include <random>

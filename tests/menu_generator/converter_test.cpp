@@ -1,6 +1,6 @@
 // The screen-image converter: each kind of content becomes the call a reader
 // of the generated program expects, and the calls redraw the page exactly.
-#include "converter_fixture.h"
+#include "tests/menu_generator/converter_fixture.h"
 
 using namespace converter_fixture;
 using menu_fixture::put_box;

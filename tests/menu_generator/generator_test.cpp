@@ -1,6 +1,6 @@
 // The real menu-generator, run as a user runs it: what it writes, what it
 // shows, and which program it starts after success and after each failure.
-#include "trees.h"
+#include "tests/menu_generator/trees.h"
 
 using namespace menu_fixture;
 using strings = std::vector<std::string>;

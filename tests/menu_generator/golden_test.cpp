@@ -1,6 +1,6 @@
 // Whole generated programs of small trees, compared with the expected text in
 // golden/ (MENUGEN_UPDATE_GOLDEN=1 writes them afresh after a reviewed change).
-#include "inprocess.h"
+#include "tests/menu_generator/inprocess.h"
 
 #include <cstdlib>
 #include <fstream>

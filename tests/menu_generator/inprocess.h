@@ -1,16 +1,16 @@
 // The generator's passes run in this process on a tree, with its options and
 // a fixed clock: the source they write, or the message they stop with.
 #pragma once
-#include "gen_driver.h"
-#include "gen_exits.h"
-#include "gen_state.h"
-#include "mxt_loader.h"
-#include "output_file.h"
-#include "trees.h"
-#include "support/screen_fixture.h"
+#include "menu_generator/gen_driver.h"
+#include "menu_generator/gen_exits.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/mxt_loader.h"
+#include "menu_generator/output_file.h"
+#include "tests/menu_generator/trees.h"
+#include "tests/support/screen_fixture.h"
 #include "wexlo.h"
-#include "env/env_path.h"
-#include "platform/clock.h"
+#include "runtime/env/env_path.h"
+#include "runtime/platform/clock.h"
 
 namespace inprocess {
 

@@ -2,10 +2,10 @@
 // their record layouts, an environment file with the generator's options, and
 // runs of the real menu-generator with stand-ins for the suite's programs.
 #pragma once
-#include "mnu_records.h"
-#include "page_image.h"
-#include "env/env_rec.h"
-#include "../runtime/chain/standin.h"
+#include "menu_generator/mnu_records.h"
+#include "menu_generator/page_image.h"
+#include "runtime/env/env_rec.h"
+#include "tests/runtime/chain/standin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Generated programs compiled with gcc and clang against the installed
 // library, then run on the headless backend with key scripts: what the user
 // sees and which program each choice starts.
-#include "c_build.h"
-#include "trees.h"
+#include "tests/menu_generator/c_build.h"
+#include "tests/menu_generator/trees.h"
 #include "passwd.h"
 
 using namespace menu_fixture;

@@ -1,5 +1,5 @@
 // The 92-byte records of a menu definition, built byte by byte.
-#include "mnu_records.h"
+#include "menu_generator/mnu_records.h"
 
 #include <gtest/gtest.h>
 

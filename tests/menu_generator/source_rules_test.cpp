@@ -1,6 +1,6 @@
 // Rules of the generated text that a reader checks by eye: what help, mouse,
 // key translation, screens and texts from the definition do to it.
-#include "inprocess.h"
+#include "tests/menu_generator/inprocess.h"
 
 using namespace inprocess;
 using namespace menu_fixture;

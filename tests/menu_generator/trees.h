@@ -2,7 +2,7 @@
 // a pull-down main menu, and a main menu of three screens with boxes, runs,
 // tee lines and repeated texts.
 #pragma once
-#include "menu_fixture.h"
+#include "tests/menu_generator/menu_fixture.h"
 
 namespace trees {
 

@@ -1,12 +1,12 @@
 // The source writer: how a template becomes a line, and what it counts.
-#include "c_text.h"
-#include "date_words.h"
-#include "gen_state.h"
-#include "header_block.h"
-#include "output_file.h"
-#include "src_writer.h"
+#include "menu_generator/c_text.h"
+#include "menu_generator/date_words.h"
+#include "menu_generator/gen_state.h"
+#include "menu_generator/header_block.h"
+#include "menu_generator/output_file.h"
+#include "menu_generator/src_writer.h"
 #include "wexlo.h"
-#include "platform/clock.h"
+#include "runtime/platform/clock.h"
 
 #include <gtest/gtest.h>
 

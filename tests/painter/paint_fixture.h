@@ -3,21 +3,21 @@
 // every painter global as a program starts it, and recorders for the modes
 // that other parts of the painter fill in.
 #pragma once
-#include "areas/area_rec.h"
-#include "canvas/canvas.h"
-#include "canvas/cells.h"
-#include "canvas/page_store.h"
-#include "canvas/planes.h"
-#include "keybar/key_bar.h"
-#include "keybar/misc_labels.h"
-#include "keybar/paint_kind.h"
-#include "menus/menu_engine.h"
-#include "painter/canvas/canvas_fixture.h"
-#include "painter_hooks.h"
-#include "status/status_line.h"
-#include "support/screen_fixture.h"
-#include "text/text_state.h"
-#include "textmode/text_mode.h"
+#include "painter/areas/areas.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/cells.h"
+#include "model/canvas/page_store.h"
+#include "model/canvas/planes.h"
+#include "painter/keybar/key_bar.h"
+#include "painter/keybar/misc_labels.h"
+#include "painter/keybar/paint_kind.h"
+#include "runtime/menus/menu_engine.h"
+#include "tests/model/canvas/canvas_fixture.h"
+#include "painter/painter_hooks.h"
+#include "painter/status/status_line.h"
+#include "tests/support/screen_fixture.h"
+#include "painter/text/text_state.h"
+#include "painter/textmode/text_mode.h"
 
 #include <cstring>
 #include <string>
@@ -29,6 +29,15 @@ using testing_support::screen_attr;
 using testing_support::screen_row;
 using testing_support::screen_text;
 using testing_support::type;
+
+// A row of the screen: the text, then blanks to the 80th cell.
+inline std::string screen_wide(std::string text)
+{
+    int cells = 0;
+    for (const char ch : text)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++cells;
+    return text + std::string(static_cast<std::size_t>(80 - cells), ' ');
+}
 
 // What the hooks and help saw, in order.
 inline std::vector<std::string> &calls()

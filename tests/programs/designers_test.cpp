@@ -1,7 +1,7 @@
 // The three designers as a user meets them: started headless on a key script,
 // with stand-ins for the front end, the code generator and the shell on PATH.
-#include "runtime/chain/standin.h"
-#include "support/program_run.h"
+#include "tests/runtime/chain/standin.h"
+#include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
 

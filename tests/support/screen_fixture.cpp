@@ -1,9 +1,9 @@
-#include "support/screen_fixture.h"
-#include "keys/key_state.h"
-#include "mouse/mouse_state.h"
-#include "platform/bios_video.h"
-#include "platform/headless.h"
-#include "platform/screen_dump.h"
+#include "tests/support/screen_fixture.h"
+#include "runtime/keys/key_state.h"
+#include "runtime/mouse/mouse_state.h"
+#include "runtime/platform/bios_video.h"
+#include "runtime/platform/headless.h"
+#include "runtime/platform/screen_dump.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
  * the keys. Also the setting up and selection of list slots. */
 #ifndef WEXLO_LISTWIN_H
 #define WEXLO_LISTWIN_H
-#include "lists.h"
+#include "wexlo/lists.h"
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -1,34 +1,29 @@
 // The computes file: created when missing, written from the "comp" node byte
 // by byte, and read back into it.
-#include "definition/def_kind.h"
-#include "designer_kind.h"
-#include "env/env_settings.h"
-#include "lists/co_file.h"
-#include "lists/def_lists.h"
-#include "lists/dict_nodes.h"
-#include "lists/generators.h"
-#include "records/elemrec.h"
-#include "records/text_field.h"
-#include "startup/init_lists.h"
-#include "lists/expr_state.h"
-#include "records/lst_no.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
+#include "tests/support/kinds/test_kinds.h"
+#include "runtime/env/env_settings.h"
+#include "designer/computes/co_file.h"
+#include "designer/lists/def_lists.h"
+#include "designer/dict_nodes/dict_nodes.h"
+#include "designer/lists/generators.h"
+#include "model/records/elemrec.h"
+#include "model/records/text_field.h"
+#include "designer/startup/init_lists.h"
+#include "designer/exprs/expr_state.h"
+#include "model/records/lst_no.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "wexlo.h"
 
 #include <string>
 
-namespace designer {
 namespace {
-void no_hooks() {}
-constexpr designer_kind test_kind{"Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G$", "1", nullptr, 59, no_hooks};
-}
-const designer_kind &kind() { return test_kind; }
-const def_kind &def_kind_tab()
-{
-    static constexpr def_kind tab{"*.rpt", ".rpt", 2, "Report Program", "Report Name .. : ", {".rxt", 2, true}};
-    return tab;
-}
+const designer_kind test_kind = [] {
+    designer_kind k = testing_support::report_test_kind();
+    k.front_macro = "$G$"; k.menu_letters = ""; k.table_extra_lines = false;
+    return k;
+}();
+const bool kind_installed = testing_support::test_kind_override(test_kind);
 }
 
 namespace {

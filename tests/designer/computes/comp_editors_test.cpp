@@ -1,9 +1,9 @@
 // The condition and compute editors driven by keys, over a small dictionary.
-#include "lists/co_file.h"
-#include "lists/comp_editors.h"
-#include "lists/dict_nodes.h"
-#include "records/lst_no.h"
-#include "support/screen_fixture.h"
+#include "designer/computes/co_file.h"
+#include "designer/computes/comp_editors.h"
+#include "designer/dict_nodes/dict_nodes.h"
+#include "model/records/lst_no.h"
+#include "tests/support/screen_fixture.h"
 
 #include <string>
 

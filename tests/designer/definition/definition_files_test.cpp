@@ -1,20 +1,17 @@
 // The definition file and the other files of one definition: what is read,
 // what is written byte by byte, and what goes when a definition is dropped.
-#include "definition_fixture.h"
+#include "tests/support/kinds/test_kinds.h"
+#include "tests/designer/definition/definition_fixture.h"
 
 #include <cstdio>
 
-namespace designer {
 namespace {
-void no_hooks() {}
-constexpr designer_kind test_kind{"Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G$", "1", nullptr, 59, no_hooks};
-}
-const designer_kind &kind() { return test_kind; }
-const def_kind &def_kind_tab()
-{
-    static constexpr def_kind tab{"*.rpt", ".rpt", 2, "Report Program", "Report Name .. : ", {".rxt", 2, true}};
-    return tab;
-}
+const designer_kind test_kind = [] {
+    designer_kind k = testing_support::report_test_kind();
+    k.front_macro = "$G$"; k.menu_letters = ""; k.table_extra_lines = false;
+    return k;
+}();
+const bool kind_installed = testing_support::test_kind_override(test_kind);
 }
 
 namespace {

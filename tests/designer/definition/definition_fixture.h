@@ -2,21 +2,20 @@
 // with a small layout (6 rows of 4 columns, a 3 by 5 input screen) so that
 // whole files can be checked byte by byte.
 #pragma once
-#include "canvas/canvas.h"
-#include "canvas/page_store.h"
-#include "canvas/planes.h"
-#include "definition/def_kind.h"
-#include "definition/definition.h"
-#include "definition/file_commands.h"
-#include "designer_kind.h"
-#include "env/env_settings.h"
-#include "layout/layout_text.h"
-#include "records/elemrec.h"
-#include "runtime/picklist/screens_at_waits.h"
-#include "startup/designer_state.h"
-#include "startup/init_lists.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_store.h"
+#include "model/canvas/planes.h"
+#include "designer/definition/definition.h"
+#include "designer/definition/file_commands.h"
+#include "model/kind/designer_kind.h"
+#include "runtime/env/env_settings.h"
+#include "designer/layout/layout_text.h"
+#include "model/records/elemrec.h"
+#include "tests/runtime/picklist/screens_at_waits.h"
+#include "designer/startup/designer_state.h"
+#include "designer/startup/init_lists.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "wexlo.h"
 
 #include <algorithm>
@@ -50,11 +49,11 @@ protected:
         env::give_settings(r);
         for (int k = 1; k <= 5; ++k) r.directories[static_cast<std::size_t>(k)] = dir.path.string();
         env::take_settings(r);
-        designer::def_flags = 0;
-        designer::def_fd = designer::tbl_fd = designer::co_fd = -1;
-        designer::def_hdr = defhdr{};
+        def_flags = 0;
+        def_fd = tbl_fd = co_fd = -1;
+        def_hdr = defhdr{};
         designer::def_name().clear();
-        std::strcpy(designer::work_name, "101500.tmp");
+        std::strcpy(work_name, "101500.tmp");
         designer::init_lists();
         pstore.screen_rows = 3;
         pstore.screen_cols = 5;

@@ -1,6 +1,6 @@
 // The File commands on definitions, driven on the headless screen with the
 // files on disk checked afterwards.
-#include "definition_fixture.h"
+#include "tests/designer/definition/definition_fixture.h"
 
 namespace {
 

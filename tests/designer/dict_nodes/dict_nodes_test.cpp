@@ -1,8 +1,8 @@
 // The open definition's dictionary chain: tables, their elements and the
 // tokens of computes, as the link, compute and renumbering commands change it.
-#include "lists/dict_nodes.h"
-#include "records/lst_no.h"
-#include "support/screen_fixture.h"
+#include "designer/dict_nodes/dict_nodes.h"
+#include "model/records/lst_no.h"
+#include "tests/support/screen_fixture.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,9 +1,9 @@
 // The element picker, driven by keys: which table it opens on, how it pages and
 // wraps, and what it hands to its taker.
-#include "lists/dict_nodes.h"
-#include "lists/occ_text.h"
-#include "records/lst_no.h"
-#include "support/screen_fixture.h"
+#include "designer/dict_nodes/dict_nodes.h"
+#include "designer/dict_nodes/occ_text.h"
+#include "model/records/lst_no.h"
+#include "tests/support/screen_fixture.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // A headless screen in a fresh current directory with the sequential database
 // driver registered, as the designers start.
 #pragma once
-#include "designer/dictionary/dict_files.h"
-#include "dictionary/table_file.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
+#include "tests/designer/dictionary/dict_files.h"
+#include "designer/dictionary/table_file.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "wexlo.h"
 
 #include <memory>

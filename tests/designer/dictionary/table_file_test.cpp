@@ -1,7 +1,7 @@
 // Reading the table file and the element dictionary.
-#include "designer/dictionary/dictionary_fixture.h"
-#include "dictionary/eltrec.h"
-#include "records/text_field.h"
+#include "tests/designer/dictionary/dictionary_fixture.h"
+#include "designer/dictionary/eltrec.h"
+#include "model/records/text_field.h"
 
 #include <array>
 

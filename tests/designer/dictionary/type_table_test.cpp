@@ -1,6 +1,6 @@
 // Element type letters: their class, unit size and default mask.
-#include "dictionary/type_table.h"
-#include "designer/dictionary/dictionary_fixture.h"
+#include "designer/dictionary/type_table.h"
+#include "tests/designer/dictionary/dictionary_fixture.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The expression editor driven by keys: the token menu, the constant windows,
 // the refusals and the expression as it stands in its window.
-#include "lists/dict_nodes.h"
-#include "lists/expr_editor.h"
-#include "records/lst_no.h"
-#include "support/screen_fixture.h"
+#include "designer/dict_nodes/dict_nodes.h"
+#include "designer/exprs/expr_editor.h"
+#include "model/records/lst_no.h"
+#include "tests/support/screen_fixture.h"
 
 #include <string>
 

@@ -1,28 +1,23 @@
 // Building an expression token by token: which kinds each point offers under
 // the condition and compute tables, where tokens stand, and Backup.
-#include "lists/dict_nodes.h"
-#include "lists/expr_state.h"
-#include "records/lst_no.h"
-#include "support/screen_fixture.h"
+#include "designer/dict_nodes/dict_nodes.h"
+#include "designer/exprs/expr_state.h"
+#include "model/records/lst_no.h"
+#include "tests/support/screen_fixture.h"
 
-#include "designer_kind.h"
-#include "definition/def_kind.h"
+#include "tests/support/kinds/test_kinds.h"
 
 #include <string>
 #include <vector>
 
 // The designer's own kind, which a designer program supplies.
-namespace designer {
 namespace {
-void no_hooks() {}
-constexpr designer_kind test_kind{"Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G$", "1", nullptr, 59, no_hooks};
-}
-const designer_kind &kind() { return test_kind; }
-const def_kind &def_kind_tab()
-{
-    static constexpr def_kind tab{"*.rpt", ".rpt", 2, "Report Program", "Report Name .. : ", {".rxt", 2, true}};
-    return tab;
-}
+const designer_kind test_kind = [] {
+    designer_kind k = testing_support::report_test_kind();
+    k.front_macro = "$G$"; k.menu_letters = ""; k.table_extra_lines = false;
+    return k;
+}();
+const bool kind_installed = testing_support::test_kind_override(test_kind);
 }
 
 namespace {

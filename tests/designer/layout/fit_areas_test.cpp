@@ -1,7 +1,7 @@
 // Page 0 after an area size changed, on a page of 12 rows by 3 columns: page
 // header H1-H2, data area D1-D6, page footer F1-F2, and two rows (u1, u2)
 // that the group header and footer take from the length.
-#include "layout_fixture.h"
+#include "tests/designer/layout/layout_fixture.h"
 
 #include <cstring>
 

@@ -5,14 +5,14 @@
 // rows by 5 columns, whose input screen image (20 bytes) starts at byte
 // 8 x 24 = 192.
 #pragma once
-#include "canvas/canvas.h"
-#include "canvas/page_file.h"
-#include "canvas/page_store.h"
-#include "canvas/planes.h"
-#include "env/env_settings.h"
-#include "layout/layout_text.h"
-#include "platform/memory_budget.h"
-#include "support/temp_dir.h"
+#include "model/canvas/canvas.h"
+#include "model/canvas/page_file.h"
+#include "model/canvas/page_store.h"
+#include "model/canvas/planes.h"
+#include "runtime/env/env_settings.h"
+#include "designer/layout/layout_text.h"
+#include "runtime/platform/memory_budget.h"
+#include "tests/support/temp_dir.h"
 #include "wexlo.h"
 
 #include <gtest/gtest.h>

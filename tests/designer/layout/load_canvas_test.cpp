@@ -1,5 +1,5 @@
 // Filling the page work file from the layout text file.
-#include "layout_fixture.h"
+#include "tests/designer/layout/layout_fixture.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // A popup screen's layout as a temporary page work file for its preview, on
 // screens of 2 rows by 5 columns (planes of 10 bytes).
-#include "layout_fixture.h"
+#include "tests/designer/layout/layout_fixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
 // The page work file rebuilt for a new report length or width.
-#include "layout_fixture.h"
+#include "tests/designer/layout/layout_fixture.h"
 
 #include <filesystem>
 

@@ -1,5 +1,5 @@
 // Writing the layout text file from the page work file.
-#include "layout_fixture.h"
+#include "tests/designer/layout/layout_fixture.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The report designer's element list row: name, occurrence and area.
-#include "lists/elem_row.h"
-#include "records/elemrec.h"
-#include "records/pflags.h"
-#include "support/screen_fixture.h"
+#include "designer/lists/elem_row.h"
+#include "model/records/elemrec.h"
+#include "model/records/pflags.h"
+#include "tests/support/screen_fixture.h"
 
 #include <cstring>
 

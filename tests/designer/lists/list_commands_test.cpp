@@ -1,10 +1,10 @@
 // The bar's list commands: Maintenance, Compute, eXtras and meNu.
-#include "designer/lists/lists_fixture.h"
-#include "lists/check_menu_sel.h"
-#include "lists/load_dict.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "startup/awaiting_definition.h"
+#include "tests/designer/lists/lists_fixture.h"
+#include "designer/lists/check_menu_sel.h"
+#include "designer/lists/load_dict.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "designer/startup/awaiting_definition.h"
 
 namespace {
 

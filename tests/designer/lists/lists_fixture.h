@@ -1,14 +1,14 @@
 // A loaded definition's surroundings: the 20 list slots set up afresh, a
 // definition file, and a table file with its dictionary in ".\records".
 #pragma once
-#include "designer/dictionary/dictionary_fixture.h"
-#include "canvas/planes.h"
-#include "lists/def_lists.h"
-#include "records/elemrec.h"
-#include "records/text_field.h"
-#include "startup/designer_state.h"
-#include "startup/init_lists.h"
-#include "swap/swap_lists.h"
+#include "tests/designer/dictionary/dictionary_fixture.h"
+#include "model/canvas/planes.h"
+#include "designer/lists/def_lists.h"
+#include "model/records/elemrec.h"
+#include "model/records/text_field.h"
+#include "designer/startup/designer_state.h"
+#include "designer/startup/init_lists.h"
+#include "designer/swap/swap_lists.h"
 
 #include <cstdlib>
 #include <string>
@@ -42,18 +42,18 @@ protected:
                 ndispb_w(row, mark_col + 2, 2, 10, r != nullptr ? static_cast<elemrec *>(r)->name.data() : "");
             };
         sel_lst(-1);
-        designer::def_hdr = defhdr{};
+        def_hdr = defhdr{};
         designer::hdr_mode = 0;
-        designer::def_flags = 0;
+        def_flags = 0;
         designer::reset_menu_letters();
-        openf("sales.rpt", 2, static_cast<int>(elemrec_size), &designer::def_fd);
+        openf("sales.rpt", 2, static_cast<int>(elemrec_size), &def_fd);
     }
     void TearDown() override
     {
         reset_lists();
         free_canvas();
-        designer::def_fd = -1;
-        designer::tbl_fd = -1;
+        def_fd = -1;
+        tbl_fd = -1;
         DictionaryTest::TearDown();
     }
 
@@ -65,9 +65,9 @@ protected:
     }
     void open_table()
     {
-        set_text(designer::def_hdr.table, "cust");
-        if (designer::tbl_fd >= 0) closef(designer::tbl_fd);
-        designer::open_tbl("cust", &designer::tbl_fd);
+        set_text(def_hdr.table, "cust");
+        if (tbl_fd >= 0) closef(tbl_fd);
+        designer::open_tbl("cust", &tbl_fd);
     }
 
     static std::vector<elemrec> items(int list)

@@ -1,35 +1,29 @@
 // Building a definition's lists from its table file, its dictionary and the
 // fixed tables.
-#include "designer/lists/lists_fixture.h"
-#include "designer_kind.h"
-#include "definition/def_kind.h"
-#include "definition/def_state.h"
-#include "lists/co_file.h"
-#include "lists/dict_nodes.h"
-#include "lists/load_dict.h"
-#include "lists/report_menu_item.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "platform/headless.h"
-#include "runtime/chain/standin.h"
+#include "tests/designer/lists/lists_fixture.h"
+#include "tests/support/kinds/test_kinds.h"
+#include "designer/definition/def_state.h"
+#include "designer/computes/co_file.h"
+#include "designer/dict_nodes/dict_nodes.h"
+#include "designer/lists/load_dict.h"
+#include "designer/lists/report_menu_item.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "runtime/platform/headless.h"
+#include "tests/runtime/chain/standin.h"
 
 #include <cstdio>
 
 #include <array>
 #include <filesystem>
 
-namespace designer {
 namespace {
-void no_hooks() {}
-constexpr designer_kind test_kind{"Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G{DOWN}{DOWN}$", "1", nullptr,
-                                  59, no_hooks, nullptr, "APRKDLX", report_menu_item, true};
-}
-const designer_kind &kind() { return test_kind; }
-const def_kind &def_kind_tab()
-{
-    static constexpr def_kind tab{"*.rpt", ".rpt", 2, "Report Program", "Report Name .. : ", {".rxt", 2, true}};
-    return tab;
-}
+const designer_kind test_kind = [] {
+    designer_kind k = testing_support::report_test_kind();
+    k.menu_item = designer::report_menu_item;
+    return k;
+}();
+const bool kind_installed = testing_support::test_kind_override(test_kind);
 }
 
 namespace {

@@ -1,12 +1,12 @@
 // Saving every list and merging the stored records back into the lists that
 // a reopened definition generates.
-#include "designer/lists/lists_fixture.h"
-#include "areas/area_rec.h"
-#include "canvas/canvas.h"
-#include "lists/load_dict.h"
-#include "lists/load_items.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
+#include "tests/designer/lists/lists_fixture.h"
+#include "model/areas/area_rec.h"
+#include "model/canvas/canvas.h"
+#include "designer/lists/load_dict.h"
+#include "designer/lists/load_items.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 // The process panel beside the element lists and its connector lines.
-#include "lists/process_panel.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
-#include "support/screen_fixture.h"
+#include "designer/panels/process_panel.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
+#include "tests/support/screen_fixture.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The element of a new compute.
-#include "processes/compute_item.h"
-#include "records/text_field.h"
+#include "designer/processes/compute_item.h"
+#include "model/records/text_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,31 +1,25 @@
 // The process menus of the element lists: their items per list kind, the
 // menu loop, and the Process hooks the lists get.
-#include "designer/lists/lists_fixture.h"
-#include "designer_kind.h"
-#include "definition/def_kind.h"
-#include "lists/process_panel.h"
-#include "processes/compute_item.h"
-#include "processes/process_menu.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
-#include "support/screen_fixture.h"
+#include "tests/designer/lists/lists_fixture.h"
+#include "tests/support/kinds/test_kinds.h"
+#include "designer/panels/process_panel.h"
+#include "designer/processes/compute_item.h"
+#include "designer/processes/process_menu.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
+#include "tests/support/screen_fixture.h"
 
 #include <string>
 #include <vector>
 
-namespace designer {
 namespace {
-void no_hooks() {}
-constexpr designer_kind test_kind{"Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G{DOWN}{DOWN}$", "1", nullptr,
-                                  59, no_hooks, nullptr, "", nullptr, true};
-}
-const designer_kind &kind() { return test_kind; }
-const def_kind &def_kind_tab()
-{
-    static constexpr def_kind tab{"*.rpt", ".rpt", 2, "Report Program", "Report Name .. : ", {".rxt", 2, true}};
-    return tab;
-}
+const designer_kind test_kind = [] {
+    designer_kind k = testing_support::report_test_kind();
+    k.menu_letters = "";
+    return k;
+}();
+const bool kind_installed = testing_support::test_kind_override(test_kind);
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // Pruning the suite-wide templates into a designer's live menus.
-#include "startup/menu_templates.h"
+#include "designer/startup/menu_templates.h"
 
 #include <gtest/gtest.h>
 

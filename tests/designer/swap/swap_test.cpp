@@ -1,9 +1,9 @@
 // Element lists swapped to "list%d" files while memory is short, the memory
 // test that turns swapping on, and the way out when even that is not enough.
-#include "designer/lists/lists_fixture.h"
-#include "platform/headless.h"
-#include "platform/memory_budget.h"
-#include "runtime/chain/standin.h"
+#include "tests/designer/lists/lists_fixture.h"
+#include "runtime/platform/headless.h"
+#include "runtime/platform/memory_budget.h"
+#include "tests/runtime/chain/standin.h"
 
 #include <array>
 #include <cstdio>

@@ -1,11 +1,11 @@
 // Deleting an x-ref link: the refusals, and the slots kept contiguous.
-#include "designer/lists/lists_fixture.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
-#include "support/screen_fixture.h"
-#include "xref/del_xref.h"
-#include "xref/xref_slots.h"
+#include "tests/designer/lists/lists_fixture.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
+#include "tests/support/screen_fixture.h"
+#include "designer/xref/del_xref.h"
+#include "designer/xref/xref_slots.h"
 
 #include <string>
 
@@ -24,11 +24,11 @@ protected:
             sel_lst(n);
             elemrec &head = add(n, ("t" + std::to_string(n)).c_str(), "KEY");
             head.list_no = static_cast<std::int16_t>(n);
-            designer::def_hdr.count[static_cast<std::size_t>(n)] = 1;
-            designer::def_hdr.line_items[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(n);
-            designer::def_hdr.link_kind[static_cast<std::size_t>(n)] = 'U';
+            def_hdr.count[static_cast<std::size_t>(n)] = 1;
+            def_hdr.line_items[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(n);
+            def_hdr.link_kind[static_cast<std::size_t>(n)] = 'U';
         }
-        designer::def_hdr.parent[4] = 2;
+        def_hdr.parent[4] = 2;
         sel_lst(0);
         for (int n = 1; n <= 3; ++n) link(add(0, "cust", ("L" + std::to_string(n)).c_str()), n);
         add(0, "cust", "COPY").copy_list = 4;
@@ -63,7 +63,7 @@ TEST_F(DelXref, LowerLinksMustGoFirst)
     type("<Enter>");
     EXPECT_EQ(designer::del_xref(at(0, 1), PF_XREF_UPDATE), 0);
     EXPECT_EQ(at(0, 1).xref_list, 2);
-    EXPECT_EQ(designer::def_hdr.count[2], 1);
+    EXPECT_EQ(def_hdr.count[2], 1);
 }
 
 TEST_F(DelXref, AnswerNoLeavesTheLink)
@@ -82,9 +82,9 @@ TEST_F(DelXref, TheHighestSlotMovesIntoTheFreedOne)
     ASSERT_EQ(designer::del_xref(at(2, 1), PF_XREF_UPDATE), 1);
     EXPECT_EQ(cur_lst, 2);
     // List 4 was the highest: deleting it left nothing to move.
-    EXPECT_EQ(designer::def_hdr.count[4], 0);
-    EXPECT_EQ(designer::def_hdr.link_kind[4], 'I');
-    EXPECT_EQ(designer::def_hdr.line_items[4], 1);
+    EXPECT_EQ(def_hdr.count[4], 0);
+    EXPECT_EQ(def_hdr.link_kind[4], 'I');
+    EXPECT_EQ(def_hdr.line_items[4], 1);
     EXPECT_EQ(at(2, 1).pflags & (PF_XREF_UPDATE | PF_POPUP), 0u);
     EXPECT_EQ(at(2, 1).xref_list, 0);
 
@@ -96,9 +96,9 @@ TEST_F(DelXref, TheHighestSlotMovesIntoTheFreedOne)
     EXPECT_EQ(text(at(1, 0).table), "t3");
     EXPECT_EQ(at(1, 0).list_no, 1);
     EXPECT_EQ(at(0, 2).xref_list, 1);
-    EXPECT_EQ(designer::def_hdr.line_items[1], 3);
-    EXPECT_EQ(designer::def_hdr.link_kind[1], 'U');
-    EXPECT_EQ(designer::def_hdr.count[3], 0);
+    EXPECT_EQ(def_hdr.line_items[1], 3);
+    EXPECT_EQ(def_hdr.link_kind[1], 'U');
+    EXPECT_EQ(def_hdr.count[3], 0);
     EXPECT_EQ(lst_tab[3].head, nullptr);
     EXPECT_EQ(designer::highest_xref_slot(), 2);
     EXPECT_EQ(cur_lst, 0);
@@ -110,17 +110,17 @@ TEST_F(DelXref, DeletingSlotTwoOfFourMovesFourAndItsReferences)
     at(2, 1).pflags = 0;
     at(2, 1).xref_list = 0;
     link(at(3, 0), 4);
-    designer::def_hdr.parent[4] = 3;
+    def_hdr.parent[4] = 3;
     type("Y");
     ASSERT_EQ(designer::del_xref(at(0, 1), PF_XREF_UPDATE), 1);
     EXPECT_EQ(text(at(2, 0).table), "t4");
     EXPECT_EQ(at(2, 0).list_no, 2);
     EXPECT_EQ(at(3, 0).xref_list, 2);     // the link into the moved list
     EXPECT_EQ(at(0, 3).copy_list, 2);     // the copy source in the moved list
-    EXPECT_EQ(designer::def_hdr.parent[2], 3);
-    EXPECT_EQ(designer::def_hdr.line_items[2], 4);
-    EXPECT_EQ(designer::def_hdr.count[4], 0);
-    EXPECT_EQ(designer::def_hdr.parent[4], 0);
+    EXPECT_EQ(def_hdr.parent[2], 3);
+    EXPECT_EQ(def_hdr.line_items[2], 4);
+    EXPECT_EQ(def_hdr.count[4], 0);
+    EXPECT_EQ(def_hdr.parent[4], 0);
     EXPECT_EQ(at(0, 1).pflags & (PF_XREF_UPDATE | PF_POPUP), 0u);
     EXPECT_NE(at(0, 1).pflags & PF_USED, 0u);
 }

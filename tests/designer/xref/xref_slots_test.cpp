@@ -1,24 +1,24 @@
 // The x-ref list slots: finding an element's list, the free slot, renumbering
 // and the join key of a list just opened.
-#include "designer_kind.h"
-#include "lists/def_lists.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
-#include "support/screen_fixture.h"
-#include "xref/xref_slots.h"
+#include "tests/support/kinds/test_kinds.h"
+#include "designer/lists/def_lists.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
+#include "tests/support/screen_fixture.h"
+#include "designer/xref/xref_slots.h"
 
 #include <cstdlib>
 #include <string>
 
-namespace designer {
 namespace {
-void no_hooks() {}
-constexpr designer_kind test_kind{"Report Definition Name: ", 66, ".rpt", 2, "%s.rxt", "$G{DOWN}{DOWN}$", "1", nullptr,
-                                  59, no_hooks, nullptr, "", nullptr, true};
-}
-const designer_kind &kind() { return test_kind; }
+const designer_kind test_kind = [] {
+    designer_kind k = testing_support::report_test_kind();
+    k.menu_letters = "";
+    return k;
+}();
+const bool kind_installed = testing_support::test_kind_override(test_kind);
 }
 
 namespace {
@@ -32,7 +32,7 @@ protected:
     {
         ScreenTest::SetUp();
         for (lst_slot &s : lst_tab) s = lst_slot{};
-        designer::def_hdr = defhdr{};
+        def_hdr = defhdr{};
         designer::xref_link() = designer::link_memory{};
     }
     void TearDown() override
@@ -85,11 +85,11 @@ TEST_F(XrefSlots, AnElementFindsTheListOfItsLinkedTable)
 
 TEST_F(XrefSlots, TheFirstFreeSlotAndTheFourteenthLinkIsRefused)
 {
-    designer::def_hdr.count[1] = 1;
-    designer::def_hdr.count[2] = 1;
+    def_hdr.count[1] = 1;
+    def_hdr.count[2] = 1;
     EXPECT_EQ(designer::free_xref_lst(), 3);
     EXPECT_EQ(designer::highest_xref_slot(), 2);
-    for (int n = 1; n <= 13; ++n) designer::def_hdr.count[static_cast<std::size_t>(n)] = 1;
+    for (int n = 1; n <= 13; ++n) def_hdr.count[static_cast<std::size_t>(n)] = 1;
     EXPECT_NE(message_of([] { designer::free_xref_lst(); }).find("No More X-Ref's Allowed"), std::string::npos);
 }
 

@@ -4,11 +4,11 @@
 // The page work file is written by the test: every page blank but for its
 // number in row 1 ("page 0" ...).
 #pragma once
-#include "areas/area_loops.h"
-#include "areas/regions.h"
-#include "canvas/page_file.h"
-#include "painter/paint_fixture.h"
-#include "support/temp_dir.h"
+#include "painter/areas/area_loops.h"
+#include "painter/areas/regions.h"
+#include "model/canvas/page_file.h"
+#include "tests/painter/paint_fixture.h"
+#include "tests/support/temp_dir.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // Area lengths, visible lines and window places on the 24-row screen.
-#include "area_fixture.h"
+#include "tests/painter/areas/area_fixture.h"
 
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The full-screen view of the report areas.
-#include "area_fixture.h"
-#include "areas/full_screen.h"
-#include "keybar/pulldowns.h"
+#include "tests/painter/areas/area_fixture.h"
+#include "painter/areas/full_screen.h"
+#include "painter/keybar/pulldowns.h"
 
 using namespace paint_test;
 

@@ -1,11 +1,11 @@
 // TEXT mode and ELEMENTS mode region after region, and the area under the
 // mouse.
-#include "areas/area_at_row.h"
-#include "area_fixture.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "runtime/picklist/screens_at_waits.h"
+#include "painter/areas/area_at_row.h"
+#include "tests/painter/areas/area_fixture.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "tests/runtime/picklist/screens_at_waits.h"
 
 using namespace paint_test;
 

@@ -1,8 +1,8 @@
 // Making an area current: where its cells are, its window, its banner, and
 // the page pairs moving between memory and the page work file.
-#include "area_fixture.h"
-#include "text/char_entry.h"
-#include "text/undo.h"
+#include "tests/painter/areas/area_fixture.h"
+#include "painter/text/char_entry.h"
+#include "painter/text/undo.h"
 
 using namespace paint_test;
 

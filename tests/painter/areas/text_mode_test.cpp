@@ -1,9 +1,9 @@
 // TEXT mode driven by keys and the mouse over a report's areas: a 66-line
 // page of 132 columns with 3 header and 3 footer lines, whose data area shows
 // on screen rows 6-18 and its page footer on rows 20-22.
-#include "area_fixture.h"
-#include "runtime/picklist/screens_at_waits.h"
-#include "text/undo.h"
+#include "tests/painter/areas/area_fixture.h"
+#include "tests/runtime/picklist/screens_at_waits.h"
+#include "painter/text/undo.h"
 
 using namespace paint_test;
 

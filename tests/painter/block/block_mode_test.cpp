@@ -1,11 +1,11 @@
 // Block mode on a headless painter: marking, the operations, the planes and
 // the screen after each, undo, and the failure paths.
-#include "block/block_buffer.h"
-#include "block/block_mode.h"
-#include "painter/paint_fixture.h"
-#include "platform/memory_budget.h"
-#include "text/undo.h"
-#include "text/view.h"
+#include "painter/block/block_buffer.h"
+#include "painter/block/block_mode.h"
+#include "tests/painter/paint_fixture.h"
+#include "runtime/platform/memory_budget.h"
+#include "painter/text/undo.h"
+#include "painter/text/view.h"
 
 #include <sstream>
 

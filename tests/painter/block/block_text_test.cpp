@@ -1,5 +1,5 @@
 // The block buffer's transforms: alignment, case and fill.
-#include "block/block_text.h"
+#include "painter/block/block_text.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
 // Merging box codes: the union of two codes' directions in one style.
-#include "boxes/box_join.h"
+#include "painter/boxes/box_join.h"
 #include "wexlo.h"
 
 #include <gtest/gtest.h>

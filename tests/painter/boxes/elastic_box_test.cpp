@@ -1,7 +1,7 @@
 // ELASTIC mode: boxes stretched to the cursor, merged with lines of the same
 // type and attribute, and Esc taking the box back.
-#include "boxes/elastic_box.h"
-#include "painter/paint_fixture.h"
+#include "painter/boxes/elastic_box.h"
+#include "tests/painter/paint_fixture.h"
 #include "wexlo.h"
 
 using namespace paint_test;

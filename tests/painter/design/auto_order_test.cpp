@@ -1,5 +1,5 @@
-#include "design/auto_order.h"
-#include "painter/design/work_fixture.h"
+#include "painter/design/auto_order.h"
+#include "tests/painter/design/work_fixture.h"
 
 TEST_F(WorkListTest, AutomaticOrderFollowsTheLayoutRowsOrColumns)
 {

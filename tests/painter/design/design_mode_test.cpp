@@ -1,12 +1,12 @@
-#include "design/design_mode.h"
-#include "design/work_list.h"
-#include "elements/elem_positions.h"
-#include "elements/place_elems.h"
-#include "painter/areas/area_fixture.h"
-#include "runtime/picklist/screens_at_waits.h"
-#include "lists/def_lists.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
+#include "painter/design/design_mode.h"
+#include "painter/design/work_list.h"
+#include "painter/elements/elem_positions.h"
+#include "painter/elements/place_elems.h"
+#include "tests/painter/areas/area_fixture.h"
+#include "tests/runtime/picklist/screens_at_waits.h"
+#include "model/definition/loaded_def.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
 
 #include <cstdlib>
 
@@ -23,9 +23,9 @@ protected:
         install_elements();
         report({66, 78, 3, 3, 0, 0});
         leave_areas();   // design mode starts on the whole page
-        designer::def_hdr = h;
-        designer::def_hdr.display_prompts = 1;
-        set_text(designer::def_hdr.count_text, "1");
+        def_hdr = h;
+        def_hdr.display_prompts = 1;
+        set_text(def_hdr.count_text, "1");
     }
     void TearDown() override
     {

@@ -1,4 +1,4 @@
-#include "painter/design/work_fixture.h"
+#include "tests/painter/design/work_fixture.h"
 
 namespace {
 

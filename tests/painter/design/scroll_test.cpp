@@ -1,5 +1,5 @@
-#include "design/scroll_to_elem.h"
-#include "painter/design/work_fixture.h"
+#include "painter/design/scroll_to_elem.h"
+#include "tests/painter/design/work_fixture.h"
 
 TEST_F(WorkListTest, ScrollToElemBringsTheExtentIntoTheView)
 {

@@ -1,5 +1,5 @@
-#include "design/step_keys.h"
-#include "painter/paint_fixture.h"
+#include "painter/design/step_keys.h"
+#include "tests/painter/paint_fixture.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Element lists set up by the test: records appended to lists by number, the
 // header, canvas and areas as a fresh design session starts them.
 #pragma once
-#include "areas/area_rec.h"
-#include "canvas/canvas.h"
-#include "design/placement.h"
-#include "design/work_list.h"
-#include "lists/def_lists.h"
-#include "records/elemrec.h"
-#include "records/lst_no.h"
-#include "records/pflags.h"
-#include "records/text_field.h"
+#include "painter/areas/areas.h"
+#include "model/canvas/canvas.h"
+#include "painter/design/placement.h"
+#include "painter/design/work_list.h"
+#include "model/definition/loaded_def.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
 #include "wexlo/lists.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +31,9 @@ protected:
             lst_tab[n] = lst_slot{};
         }
         cur_lst = -1;
-        designer::def_hdr = defhdr{};
-        designer::def_hdr.display_prompts = 1;
-        set_text(designer::def_hdr.count_text, "1");
+        def_hdr = defhdr{};
+        def_hdr.display_prompts = 1;
+        set_text(def_hdr.count_text, "1");
         cnv = canvas{};
         cnv.rows = 66;
         cnv.width = 132;

@@ -1,5 +1,4 @@
-#include "painter/design/work_fixture.h"
-#include "painter/design/report_kind.h"
+#include "tests/painter/design/work_fixture.h"
 
 TEST_F(WorkListTest, CountsElementsAndTheirExtraLines)
 {
@@ -13,7 +12,7 @@ TEST_F(WorkListTest, CountsElementsAndTheirExtraLines)
     add(lst_no::menu_items, "Quit");
     EXPECT_EQ(count_shown(), 1 + 3 + 2 + 1);
 
-    designer::def_hdr.screen_type = 1;   // function keys: no menu items on the screen
+    def_hdr.screen_type = 1;   // function keys: no menu items on the screen
     EXPECT_EQ(count_shown(), 6);
 }
 

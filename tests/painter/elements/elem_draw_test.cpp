@@ -1,4 +1,4 @@
-#include "painter/elements/elem_fixture.h"
+#include "tests/painter/elements/elem_fixture.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ TEST_F(ElemDrawTest, ImagesGoOverTheWindowNeverIntoThePlanes)
 
 TEST_F(ElemDrawTest, WithoutDisplayPromptsOnlyTheMasksShowOnTheirRows)
 {
-    set_text(designer::def_hdr.count_text, "3");
-    designer::def_hdr.line_items[0] = 2;
-    designer::def_hdr.display_prompts = 0;
+    set_text(def_hdr.count_text, "3");
+    def_hdr.line_items[0] = 2;
+    def_hdr.display_prompts = 0;
     add("qty", 2, 1, "Qty", "999");
     draw_page_elems();
     refresh();
@@ -101,7 +101,7 @@ TEST_F(ElemDrawTest, DisplayedPositionOnTheStatusLine)
 
 }
 
-#include "design/order_nums.h"
+#include "painter/design/order_nums.h"
 
 namespace {
 

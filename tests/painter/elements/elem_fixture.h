@@ -1,11 +1,11 @@
 // A painter window over a layout and a work list the test fills.
 #pragma once
-#include "elements/elem_draw.h"
-#include "elements/elem_image.h"
-#include "elements/elem_moves.h"
-#include "painter/design/work_fixture.h"
-#include "painter/paint_fixture.h"
-#include "text/view.h"
+#include "painter/elements/elem_draw.h"
+#include "painter/elements/elem_image.h"
+#include "painter/elements/elem_moves.h"
+#include "tests/painter/design/work_fixture.h"
+#include "tests/painter/paint_fixture.h"
+#include "painter/text/view.h"
 
 namespace paint_test {
 
@@ -32,9 +32,9 @@ protected:
             lst_tab[n] = lst_slot{};
         }
         cur_lst = -1;
-        designer::def_hdr = defhdr{};
-        designer::def_hdr.display_prompts = 1;
-        set_text(designer::def_hdr.count_text, "1");
+        def_hdr = defhdr{};
+        def_hdr.display_prompts = 1;
+        set_text(def_hdr.count_text, "1");
     }
     static elemrec &add(const std::string &name, int row, int col, const std::string &prompt, const std::string &mask)
     {

@@ -1,32 +1,31 @@
-#include "elements/elem_image.h"
-#include "painter/design/report_kind.h"
-#include "painter/design/work_fixture.h"
+#include "painter/elements/elem_image.h"
+#include "tests/painter/design/work_fixture.h"
 
 using ElemImageTest = WorkListTest;
 
 TEST_F(ElemImageTest, FieldRepeatsOnRecordsPlusLineItemsLessOneRows)
 {
-    set_text(designer::def_hdr.count_text, "3");
-    designer::def_hdr.line_items[2] = 2;
+    set_text(def_hdr.count_text, "3");
+    def_hdr.line_items[2] = 2;
     EXPECT_EQ(field_rows(add(2, "qty")), 4);
     EXPECT_EQ(field_rows(add(lst_no::menu_items, "Quit")), 1);
     EXPECT_EQ(field_rows(add(lst_no::extras, "x")), 1);
     EXPECT_EQ(field_rows(add(0, "plain")), 2);
-    set_text(designer::def_hdr.count_text, "");
+    set_text(def_hdr.count_text, "");
     EXPECT_EQ(field_rows(add(0, "none")), 1);   // never less than the one row shown
 }
 
 TEST_F(ElemImageTest, ExtentCoversPromptAndMaskOrOnlyTheMask)
 {
     elemrec &e = add(0, "name", 5, 10, "Customer Name", "XXXX");   // field at 24
-    set_text(designer::def_hdr.count_text, "2");
-    designer::def_hdr.line_items[0] = 1;
+    set_text(def_hdr.count_text, "2");
+    def_hdr.line_items[0] = 1;
     elem_extent x = extent_of(e);
     EXPECT_EQ(x.top, 5);
     EXPECT_EQ(x.bottom, 6);
     EXPECT_EQ(x.left, 10);
     EXPECT_EQ(x.right, 27);
-    designer::def_hdr.display_prompts = 0;
+    def_hdr.display_prompts = 0;
     x = extent_of(e);
     EXPECT_EQ(x.left, 24);
     EXPECT_EQ(x.right, 27);

@@ -1,5 +1,5 @@
-#include "elements/elem_zones.h"
-#include "painter/elements/elem_fixture.h"
+#include "painter/elements/elem_zones.h"
+#include "tests/painter/elements/elem_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "elements/place_elems.h"
-#include "painter/elements/elem_fixture.h"
+#include "painter/elements/place_elems.h"
+#include "tests/painter/elements/elem_fixture.h"
 
-#include "runtime/picklist/screens_at_waits.h"
+#include "tests/runtime/picklist/screens_at_waits.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The key bars as drawn on screen row 1, and what their items do.
-#include "keybar/bars.h"
-#include "keybar/pulldowns.h"
-#include "painter/paint_fixture.h"
-#include "runtime/picklist/screens_at_waits.h"
+#include "painter/keybar/bars.h"
+#include "painter/keybar/pulldowns.h"
+#include "tests/painter/paint_fixture.h"
+#include "tests/runtime/picklist/screens_at_waits.h"
 
 using namespace paint_test;
 
@@ -17,15 +17,6 @@ protected:
     }
 };
 
-// A row of the screen: the text, then blanks to the 80th cell.
-std::string screen_wide(std::string text)
-{
-    int cells = 0;
-    for (const char ch : text)
-        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++cells;
-    return text + std::string(static_cast<std::size_t>(80 - cells), ' ');
-}
-
 struct bar_case {
     const paint_kind *kind;
     int which;
@@ -34,19 +25,13 @@ struct bar_case {
 
 }
 
-TEST_F(KeyBar, EachDesignersBarsShowTheirItemsBetweenSeparators)
+TEST_F(KeyBar, TheReportBarsShowTheirItemsBetweenSeparators)
 {
     const bar_case cases[] = {
         {&report_paint, text_bar,
          " Help │ Element │ Switch │ Box │ Color │ blocK │ Delete │ Misc │ cuRsor │ Undo "},
         {&report_paint, elements_bar,
          "  Help │ Text │ Switch │ Color │ Input │ moVe "},
-        {&screen_paint, elements_bar,
-         "  Help │ Text │ Switch │ Color │ Input │ Order │ Popup │ moVe │ Goto "},
-        {&batch_paint, text_bar,
-         " Help │ Element │ Boxes │ Color │ blocK │ Delete │ Misc │ cuRsor │ Undo "},
-        {&batch_paint, elements_bar,
-         "  Help │ Text │ Input │ Color "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.row);
@@ -145,7 +130,7 @@ TEST_F(KeyBar, HotLettersAreTheLabelsCapitals)
     }
 }
 
-TEST_F(KeyBar, PullDownsOpenAtTheColumnsOfTheirDesignersBar)
+TEST_F(KeyBar, PullDownsOpenAtTheColumnsOfTheReportBar)
 {
     menu_popup = 1;
     struct pull_case {
@@ -158,11 +143,6 @@ TEST_F(KeyBar, PullDownsOpenAtTheColumnsOfTheirDesignersBar)
         {&report_paint, misc_menu, 11, 58, "full Screen mode ON   "},
         {&report_paint, undo_menu, 5, 56, "Restore text from buffer"},
         {&report_paint, cursor_menu, 12, 65, "page Right   "},
-        {&batch_paint, box_menu, 3, 18, "draw box ( Elastic mode )"},
-        {&batch_paint, cursor_menu, 3, 58, "Home         "},
-        {&batch_paint, misc_menu, 8, 51, "toggle Mono/color     "},
-        {&batch_paint, misc_menu, 7, 51, "                      "},   // no element display toggle
-        {&screen_paint, misc_menu, 10, 58, "toggle wP Mode ON     "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -172,11 +152,6 @@ TEST_F(KeyBar, PullDownsOpenAtTheColumnsOfTheirDesignersBar)
         ASSERT_EQ(run.screens.size(), 1u);
         EXPECT_EQ(run.screens[0].text(c.row, c.col, static_cast<int>(std::string(c.text).size())), c.text);
     }
-    // The screen designer's Misc pull-down ends with the wP toggle.
-    use_paint_kind(screen_paint);
-    testing_support::screens_at_waits run({"", "<Esc>"});
-    misc_menu();
-    EXPECT_EQ(run.screens[0].text(11, 57, 24), "└──────────────────────┘");
 }
 
 TEST_F(KeyBar, TheFontPullDownHasItsTitle)

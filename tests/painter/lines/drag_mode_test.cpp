@@ -1,7 +1,7 @@
 // DRAG mode on a headless canvas: lines drawn with keys and with mouse
 // drags, joined to the lines already there, and Esc undoing the mode.
-#include "lines/drag_mode.h"
-#include "painter/paint_fixture.h"
+#include "painter/lines/drag_mode.h"
+#include "tests/painter/paint_fixture.h"
 #include "wexlo.h"
 
 using namespace paint_test;

@@ -1,6 +1,6 @@
 // Stroke weights and the glyph chosen for a set of strokes.
-#include "lines/drag_mode.h"
-#include "lines/strokes.h"
+#include "painter/lines/drag_mode.h"
+#include "painter/lines/strokes.h"
 #include "wexlo.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The character picker, Repeat, colour painting, the whole-page colour and
 // the previous attribute.
-#include "painter/paint_fixture.h"
-#include "picker/attr_choice.h"
-#include "picker/paint_cells.h"
-#include "picker/pick_char.h"
-#include "picker/repeat_draw.h"
+#include "tests/painter/paint_fixture.h"
+#include "painter/picker/attr_choice.h"
+#include "painter/picker/paint_cells.h"
+#include "painter/picker/pick_char.h"
+#include "painter/picker/repeat_draw.h"
 #include "wexlo.h"
 
 using namespace paint_test;

@@ -1,8 +1,8 @@
 // Whole rows and columns of the page: the planes, the screen, and undo.
-#include "painter/paint_fixture.h"
-#include "rowcol/rowcol.h"
-#include "text/undo.h"
-#include "text/view.h"
+#include "tests/painter/paint_fixture.h"
+#include "painter/rowcol/rowcol.h"
+#include "painter/text/undo.h"
+#include "painter/text/view.h"
 
 using namespace paint_test;
 

@@ -1,6 +1,6 @@
 // The status line as the user reads it: texts, columns and attributes.
-#include "painter/paint_fixture.h"
-#include "records/elemrec.h"
+#include "tests/painter/paint_fixture.h"
+#include "model/records/elemrec.h"
 
 #include <cstring>
 
@@ -79,8 +79,7 @@ TEST_F(StatusLine, AttributeNamesFollowTheLayoutBeingPainted)
         {&report_paint, 0, 1, 16, "NORMAL     "},       {&report_paint, 0, 2, 16, "ITALIC     "},
         {&report_paint, 0, 5, 16, "LETTER QLTY"},      {&report_paint, 0, 10, 16, "DBL. HEIGHT"},
         {&report_paint, 0, 15, 16, "USRPRINT4  "},      {&report_paint, 1, 2, 16, "REVVID     "},
-        {&report_paint, 1, 6, 16, "REVVIDBLINK"},       {&screen_paint, 0, 3, 17, "UNDERLINED "},
-        {&batch_paint, 0, 15, 17, "USRCOL7    "},
+        {&report_paint, 1, 6, 16, "REVVIDBLINK"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

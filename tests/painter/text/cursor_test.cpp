@@ -1,8 +1,8 @@
 // Cursor motion and the scrolling of the view: a layout of 40 rows by 100
 // columns seen through a view of 10 rows by 30 columns.
-#include "painter/paint_fixture.h"
-#include "text/cursor_moves.h"
-#include "text/view.h"
+#include "tests/painter/paint_fixture.h"
+#include "painter/text/cursor_moves.h"
+#include "painter/text/view.h"
 
 #include <array>
 

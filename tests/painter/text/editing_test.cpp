@@ -1,8 +1,8 @@
 // Inserting, deleting and erasing cells.
-#include "painter/paint_fixture.h"
-#include "text/ins_del.h"
-#include "text/undo.h"
-#include "text/view.h"
+#include "tests/painter/paint_fixture.h"
+#include "painter/text/ins_del.h"
+#include "painter/text/undo.h"
+#include "painter/text/view.h"
 
 using namespace paint_test;
 

@@ -1,7 +1,7 @@
 // The Misc pull-down's toggles and the repaint of the view.
-#include "painter/paint_fixture.h"
-#include "text/toggles.h"
-#include "text/view.h"
+#include "tests/painter/paint_fixture.h"
+#include "painter/text/toggles.h"
+#include "painter/text/view.h"
 
 using namespace paint_test;
 

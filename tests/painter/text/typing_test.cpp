@@ -1,7 +1,7 @@
 // Typing into the layout: the plane bytes, the screen, and where the cursor
 // goes next.
-#include "painter/paint_fixture.h"
-#include "text/char_entry.h"
+#include "tests/painter/paint_fixture.h"
+#include "painter/text/char_entry.h"
 
 using namespace paint_test;
 

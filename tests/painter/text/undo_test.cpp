@@ -1,10 +1,10 @@
 // The undo point, undo and redo, the save buffer, and what they do without
 // their copies.
-#include "painter/paint_fixture.h"
-#include "platform/memory_budget.h"
-#include "runtime/picklist/screens_at_waits.h"
-#include "text/char_entry.h"
-#include "text/undo.h"
+#include "tests/painter/paint_fixture.h"
+#include "runtime/platform/memory_budget.h"
+#include "tests/runtime/picklist/screens_at_waits.h"
+#include "painter/text/char_entry.h"
+#include "painter/text/undo.h"
 
 using namespace paint_test;
 

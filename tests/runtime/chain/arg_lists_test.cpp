@@ -1,5 +1,5 @@
 // The argument vector chain builds and the command line do_cmd builds.
-#include "chain/arg_lists.h"
+#include "runtime/chain/arg_lists.h"
 
 #include <gtest/gtest.h>
 

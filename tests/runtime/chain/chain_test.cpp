@@ -1,10 +1,10 @@
 // chain: the next program gets exactly the arguments given, the screen stays as
 // it was, and every way out ends this program with the status the user expects.
 // Each chain runs in a child process, which it replaces or ends.
-#include "standin.h"
-#include "support/screen_fixture.h"
+#include "tests/runtime/chain/standin.h"
+#include "tests/support/screen_fixture.h"
 #include "wexlo.h"
-#include "platform/headless.h"
+#include "runtime/platform/headless.h"
 
 #include <gtest/gtest.h>
 

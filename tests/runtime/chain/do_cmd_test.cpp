@@ -1,9 +1,9 @@
 // do_cmd: a command with its arguments, or the user's shell, and back to a
 // screen that repaints itself.
-#include "standin.h"
-#include "support/screen_fixture.h"
+#include "tests/runtime/chain/standin.h"
+#include "tests/support/screen_fixture.h"
 #include "wexlo.h"
-#include "platform/headless.h"
+#include "runtime/platform/headless.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The step where chain's program becomes the next one, or tells the user why not.
-#include "chain/replace_process.h"
-#include "standin.h"
+#include "runtime/chain/replace_process.h"
+#include "tests/runtime/chain/standin.h"
 
 #include <gtest/gtest.h>
 

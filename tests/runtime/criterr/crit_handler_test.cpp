@@ -2,13 +2,13 @@
 // BIOS over whatever the window system shows, the messages and answers for each
 // extended error, the serial printer's status lines, and failing file calls
 // that reach it.
-#include "criterr/crit_handler.h"
-#include "platform/bios_video.h"
-#include "platform/dos_files.h"
-#include "platform/headless.h"
-#include "platform/serial_status.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
+#include "runtime/criterr/crit_handler.h"
+#include "runtime/platform/bios_video.h"
+#include "runtime/platform/dos_files.h"
+#include "runtime/platform/headless.h"
+#include "runtime/platform/serial_status.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/temp_dir.h"
 
 #include <cerrno>
 #include <deque>

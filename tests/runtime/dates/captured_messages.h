@@ -1,6 +1,6 @@
 // Collects the messages that date conversions show while a test runs.
 #pragma once
-#include "dates/date_messages.h"
+#include "runtime/dates/date_messages.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // Texts read through masks, the messages for bad fields, and round trips.
 #include "wexlo/dates.h"
-#include "captured_messages.h"
+#include "tests/runtime/dates/captured_messages.h"
 
 #include <gtest/gtest.h>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The current moment from the clock, and spans counted from the current month.
 #include "wexlo/dates.h"
-#include "captured_messages.h"
-#include "platform/clock.h"
+#include "tests/runtime/dates/captured_messages.h"
+#include "runtime/platform/clock.h"
 
 #include <gtest/gtest.h>
 #include <cstring>

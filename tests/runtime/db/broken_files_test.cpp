@@ -1,7 +1,7 @@
 // Files and descriptors that are not what they should be: a last record cut
 // short, files that cannot be opened, a full disk, key tables that point past
 // the record, and reads on a descriptor already closed.
-#include "db_fixture.h"
+#include "tests/runtime/db/db_fixture.h"
 
 using namespace db_test;
 

@@ -2,9 +2,9 @@
 // byte, its field and key tables, a stand-in driver that answers from a script
 // and logs its calls, and a fixture with the sequential driver in slot 1.
 #pragma once
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
-#include "db/db_state.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "runtime/db/db_state.h"
 #include "wexlo.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Key values as they lie in a record: little-endian and IEEE, built here byte
 // by byte as another program of the suite would have written them.
-#include "db/field_values.h"
+#include "runtime/db/field_values.h"
 #include "wexlo.h"
 
 #include <gtest/gtest.h>

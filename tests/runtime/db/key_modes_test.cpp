@@ -1,7 +1,7 @@
 // db_next and db_prev under the exact key modes, over a key of two segments:
 // a step to another key value gives the caller's record back and answers
 // "no more matches"; db_unique asks about a key value without moving it.
-#include "db_fixture.h"
+#include "tests/runtime/db/db_fixture.h"
 
 using namespace db_test;
 

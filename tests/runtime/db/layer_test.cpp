@@ -1,6 +1,6 @@
 // The layer over a driver: descriptors, lock retries, the after-access hook,
 // the hooks passed through, and start-up once with its two names.
-#include "db_fixture.h"
+#include "tests/runtime/db/db_fixture.h"
 
 using namespace db_test;
 

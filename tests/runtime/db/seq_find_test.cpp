@@ -1,6 +1,6 @@
 // The sequential driver's find: segment 0 of the current key, compared as its
 // field's type says, against records in file order (not in key order).
-#include "db_fixture.h"
+#include "tests/runtime/db/db_fixture.h"
 
 using namespace db_test;
 

@@ -1,7 +1,7 @@
 // The sequential driver's walks and writes over small record files: deleted
 // records are skipped, the current record moves as first, last, next and prev
 // say, and update and delete act on it.
-#include "db_fixture.h"
+#include "tests/runtime/db/db_fixture.h"
 
 using namespace db_test;
 

@@ -1,7 +1,7 @@
 // db_status: the message of every status code in a box, nothing when quiet,
 // and the way out of a failure that has no descriptor.
-#include "db_fixture.h"
-#include "runtime/chain/standin.h"
+#include "tests/runtime/db/db_fixture.h"
+#include "tests/runtime/chain/standin.h"
 
 using namespace db_test;
 

@@ -1,6 +1,6 @@
 // Drawing calls: text, runs, box cells and their glyphs.
-#include "support/screen_fixture.h"
-#include "window/window_state.h"
+#include "tests/support/screen_fixture.h"
+#include "runtime/window/window_state.h"
 
 #include <string>
 

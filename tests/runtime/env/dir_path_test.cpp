@@ -1,6 +1,6 @@
 // Paths in the configured directories, and where the environment file lives.
-#include "env/env_path.h"
-#include "env/env_settings.h"
+#include "runtime/env/env_path.h"
+#include "runtime/env/env_settings.h"
 #include "wexlo.h"
 
 #include <gtest/gtest.h>

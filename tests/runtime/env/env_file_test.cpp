@@ -1,10 +1,10 @@
 // read_env and write_env against the display they run on: the settings, the
 // colour tables, the key translation and the mouse handedness.
-#include "env/env_path.h"
-#include "env/env_rec.h"
-#include "env/env_settings.h"
-#include "support/screen_fixture.h"
-#include "video/video_state.h"
+#include "runtime/env/env_path.h"
+#include "runtime/env/env_rec.h"
+#include "runtime/env/env_settings.h"
+#include "tests/support/screen_fixture.h"
+#include "runtime/video/video_state.h"
 #include "wexlo.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The environment record's bytes, built by hand at the record's offsets.
-#include "env/env_rec.h"
+#include "runtime/env/env_rec.h"
 
 #include <gtest/gtest.h>
 

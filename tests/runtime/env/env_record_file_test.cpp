@@ -1,6 +1,6 @@
 // Record 0 of the environment file on disk: missing, foreign, short and good files.
-#include "env/env_record_file.h"
-#include "platform/memory_budget.h"
+#include "runtime/env/env_record_file.h"
+#include "runtime/platform/memory_budget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The key-label words: the library's own, or a program's own definitions.
-#include "env/env_settings.h"
-#include "env/key_words.h"
+#include "runtime/env/env_settings.h"
+#include "runtime/env/key_words.h"
 #include "wexlo.h"
 
 #include <gtest/gtest.h>

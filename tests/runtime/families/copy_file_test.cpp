@@ -1,6 +1,6 @@
 // Copying one file: the bytes of the target afterwards, and every way the
 // copy fails without harming the source.
-#include "families_fixture.h"
+#include "tests/runtime/families/families_fixture.h"
 
 #include <csignal>
 #include <sys/resource.h>

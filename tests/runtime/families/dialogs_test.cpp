@@ -1,6 +1,6 @@
 // The Copy, Rename and Delete dialogs as the user sees and drives them, with
 // the files on disk checked afterwards.
-#include "families_fixture.h"
+#include "tests/runtime/families/families_fixture.h"
 
 #include <unistd.h>
 

@@ -2,8 +2,8 @@
 // two report definitions and an unrelated file, on a headless screen.
 #pragma once
 #include "field.h"
-#include "runtime/picklist/screens_at_waits.h"
-#include "support/temp_dir.h"
+#include "tests/runtime/picklist/screens_at_waits.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // Copying, renaming and deleting whole families of files, checked on disk.
-#include "families_fixture.h"
+#include "tests/runtime/families/families_fixture.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 // The last-resort exit and the allocator.
 #include "wexlo.h"
-#include "platform/memory_budget.h"
+#include "runtime/platform/memory_budget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Values formatted for display through their pictures: fmt_text's text and
 // disp_field's cells.
-#include "field_fixture.h"
-#include "platform/bios_video.h"
+#include "tests/runtime/fields/field_fixture.h"
+#include "runtime/platform/bios_video.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // test, shown at row 5, column 10 of the base window, attribute REVVID while
 // edited and BOLD afterwards. Each case starts in overwrite mode with ichar 0.
 #pragma once
-#include "support/screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "field.h"
-#include "fields/field_state.h"
+#include "runtime/fields/field_state.h"
 
 #include <array>
 #include <cstring>

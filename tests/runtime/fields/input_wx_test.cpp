@@ -1,6 +1,6 @@
 // input_wx: the hooks around a field, the keys that end it, and Esc giving the
 // entry value back.
-#include "field_fixture.h"
+#include "tests/runtime/fields/field_fixture.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // Pictures: run counts, the bounded work copy, the fit of a text picture to its
 // field, and what each picture character is.
-#include "field_fixture.h"
+#include "tests/runtime/fields/field_fixture.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The line editor: keys typed into a field, the screen row while editing and
 // after, the buffer's bytes and the key that ended it.
-#include "field_fixture.h"
-#include "platform/bios_video.h"
+#include "tests/runtime/fields/field_fixture.h"
+#include "runtime/platform/bios_video.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Which keys each picture position takes, and the case it stores them in.
-#include "field_fixture.h"
+#include "tests/runtime/fields/field_fixture.h"
 
 using namespace fields_test;
 

@@ -1,10 +1,10 @@
 // A headless screen over a fresh directory of real files, with the configured
 // screens, reports, menus and batches directories inside it.
 #pragma once
-#include "env/env_settings.h"
+#include "runtime/env/env_settings.h"
 #include "field.h"
-#include "runtime/picklist/screens_at_waits.h"
-#include "support/temp_dir.h"
+#include "tests/runtime/picklist/screens_at_waits.h"
+#include "tests/support/temp_dir.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 // Absolute paths, file-name checks and the questions about names.
-#include "filepick_fixture.h"
-#include "platform/programs.h"
+#include "tests/runtime/filepick/filepick_fixture.h"
+#include "runtime/platform/programs.h"
 
 #include <cstring>
 

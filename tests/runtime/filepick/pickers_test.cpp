@@ -1,6 +1,6 @@
 // The popup file pickers over directories of real files with mixed-case
 // names, as the user sees and drives them.
-#include "filepick_fixture.h"
+#include "tests/runtime/filepick/filepick_fixture.h"
 
 #include <cstdlib>
 #include <cstring>

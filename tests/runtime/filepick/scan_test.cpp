@@ -1,6 +1,6 @@
 // Reading real directories: what a directory list holds, wildcard matching
 // of names, and the files of one base name.
-#include "filepick_fixture.h"
+#include "tests/runtime/filepick/filepick_fixture.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 // The file table: open modes, record access, its fatal errors and its message.
 #include "wexlo.h"
-#include "filetab/filetab_message.h"
-#include "support/temp_dir.h"
+#include "runtime/filetab/filetab_message.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 // Editing a message through a stand-in editor: the new copy appended and the
 // old one superseded, compaction, the editor's work file, its exit status, and
 // texts that hold form feeds or CR LF.
-#include "help_fixture.h"
+#include "tests/runtime/help/help_fixture.h"
 
 #include <regex>
 

@@ -2,10 +2,10 @@
 // of its own for the line index, stand-in editors go into a directory put
 // first on PATH, and open_help has named "kelvar".
 #pragma once
-#include "help/help_store.h"
-#include "help/help_viewer.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
+#include "runtime/help/help_store.h"
+#include "runtime/help/help_viewer.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "wexlo.h"
 
 #include <gtest/gtest.h>

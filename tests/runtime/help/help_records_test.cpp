@@ -1,5 +1,5 @@
 // The message header and the 6-byte index records, byte for byte, both ways.
-#include "help/help_records.h"
+#include "runtime/help/help_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The help store on disk: naming the help file, making a new one, rebuilding
 // its index, reading CR LF files, and the line index in TMP.
-#include "help_fixture.h"
+#include "tests/runtime/help/help_fixture.h"
 
-#include "platform/dos_names.h"
+#include "runtime/platform/dos_names.h"
 
 #include <regex>
 

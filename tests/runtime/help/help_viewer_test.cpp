@@ -1,6 +1,6 @@
 // The viewer: the text rows of the help window, scrolling, the end mark,
 // highlighting, tabs and the horizontal offset.
-#include "help_fixture.h"
+#include "tests/runtime/help/help_fixture.h"
 
 using namespace help_test;
 using testing_support::screen_attr;

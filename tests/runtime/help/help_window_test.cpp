@@ -1,6 +1,6 @@
 // The choices menu: resizing and moving the window with keys and mouse, the
 // setup dialog, and saving the setup into the message's header.
-#include "help_fixture.h"
+#include "tests/runtime/help/help_fixture.h"
 
 using namespace help_test;
 using testing_support::screen_attr;

@@ -1,6 +1,6 @@
 // Keystrokes as the BIOS gives them become the library's key codes.
-#include "support/screen_fixture.h"
-#include "window/window_state.h"
+#include "tests/support/screen_fixture.h"
+#include "runtime/window/window_state.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Filling a numbered list: build_lst from a generator, add_lst one record at
 // a time, and what happens with no list current.
-#include "lists_fixture.h"
+#include "tests/runtime/lists/lists_fixture.h"
 
 #include <deque>
 

@@ -1,5 +1,5 @@
 // Linking, unlinking, swapping and moving nodes of the current list.
-#include "lists_fixture.h"
+#include "tests/runtime/lists/lists_fixture.h"
 
 using ListLinks = NumberedList;
 

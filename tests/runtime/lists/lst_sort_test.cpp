@@ -1,5 +1,5 @@
 // Sorting the current list: records move, positions (and tags) stay.
-#include "lists_fixture.h"
+#include "tests/runtime/lists/lists_fixture.h"
 
 #include <type_traits>
 

@@ -1,5 +1,5 @@
 // Walking the current list with both cursors, walk_lst, and freeing.
-#include "lists_fixture.h"
+#include "tests/runtime/lists/lists_fixture.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // The slot's callbacks: what each key hands them, the rows they get, and what
 // the window does with their results.
-#include "listwin_fixture.h"
+#include "tests/runtime/listwin/listwin_fixture.h"
 
 using namespace listwin_test;
 using testing_support::screen_attr;

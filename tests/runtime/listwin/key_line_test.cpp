@@ -1,6 +1,6 @@
 // The list window's key line: the report designer's four forms, and a
 // program's own in their place.
-#include "listwin_fixture.h"
+#include "tests/runtime/listwin/listwin_fixture.h"
 
 using namespace listwin_test;
 using testing_support::screen_attr;

@@ -2,8 +2,8 @@
 // lists of named records, hooks that log their calls, and the screen read
 // back as the user sees it.
 #pragma once
-#include "support/screen_fixture.h"
-#include "listwin/listwin_state.h"
+#include "tests/support/screen_fixture.h"
+#include "runtime/listwin/listwin_state.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
 // The D and T marks, the marker's looks, and tagging an entry to move it or
 // swap it with the current one.
-#include "listwin_fixture.h"
+#include "tests/runtime/listwin/listwin_fixture.h"
 
 using namespace listwin_test;
 using testing_support::screen_attr;

@@ -1,6 +1,6 @@
 // Walking a list of 20 entries on the rows 6 to 20: arrows, pages, first and
 // last, the wrap at either end, and the mouse's row zones.
-#include "listwin_fixture.h"
+#include "tests/runtime/listwin/listwin_fixture.h"
 
 using namespace listwin_test;
 using testing_support::screen_attr;

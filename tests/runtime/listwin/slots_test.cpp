@@ -1,6 +1,6 @@
 // Setting slots up, selecting them with the designers' swap calls, copying a
 // slot and its swap bookkeeping.
-#include "listwin_fixture.h"
+#include "tests/runtime/listwin/listwin_fixture.h"
 
 using namespace listwin_test;
 

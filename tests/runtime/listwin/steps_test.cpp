@@ -1,6 +1,6 @@
 // The window on an empty list, the refusals, and the steps callers run
 // themselves: appending, taking the last entry off, first and last.
-#include "listwin_fixture.h"
+#include "tests/runtime/listwin/listwin_fixture.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The menu bar: what it shows, how keys move over it and choose entries, the
 // commands it runs and the help key.
-#include "designer_menus.h"
-#include "platform/memory_budget.h"
+#include "tests/runtime/menus/designer_menus.h"
+#include "runtime/platform/memory_budget.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // pull-downs, Maintenance and Compute run commands, and File Open moves the
 // bar on as a loaded definition does.
 #pragma once
-#include "menu_fixture.h"
+#include "tests/runtime/menus/menu_fixture.h"
 
 namespace menu_test {
 

@@ -2,8 +2,8 @@
 // log what they did, a help recorder, and each case starting with the engine's
 // state as a program finds it.
 #pragma once
-#include "support/screen_fixture.h"
-#include "menus/menu_engine.h"
+#include "tests/support/screen_fixture.h"
+#include "runtime/menus/menu_engine.h"
 
 #include <cstdint>
 #include <functional>

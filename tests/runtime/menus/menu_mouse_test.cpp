@@ -1,7 +1,7 @@
 // The mouse on the designers' bar and its pull-downs: clicks on entries of
 // the bar and of a pull-down, on the bar from inside a pull-down, on the key
 // line, and a press that repeats where the last one was.
-#include "designer_menus.h"
+#include "tests/runtime/menus/designer_menus.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The painter's use of the engine: a key bar in a window of its own, commands
 // run after their pull-down has gone, and pull-downs opened as popups outside
 // any bar.
-#include "menu_fixture.h"
+#include "tests/runtime/menus/menu_fixture.h"
 
 #include <string>
 #include <vector>

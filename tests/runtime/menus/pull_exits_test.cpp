@@ -1,7 +1,7 @@
 // Every way out of a pull-down leaves the engine as it found it: the window
 // gone, the selection remembered, the mouse level lowered and the nesting
 // depth back where it was, however the pull-down was run and however deep.
-#include "menu_fixture.h"
+#include "tests/runtime/menus/menu_fixture.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Pull-downs under the designers' bar: opening, moving, closing, travelling
 // along the bar, the remembered selection and commands that move the bar.
-#include "designer_menus.h"
+#include "tests/runtime/menus/designer_menus.h"
 
 #include <string>
 #include <vector>

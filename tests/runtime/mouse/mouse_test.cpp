@@ -1,5 +1,5 @@
 // Mouse buttons as key codes, zones by level, and the key line's zones.
-#include "support/screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 #include <string>
 

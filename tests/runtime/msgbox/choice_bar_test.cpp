@@ -1,6 +1,6 @@
 // The choice bar in a window of its own: what it draws, the keys and mouse
 // events that take or leave it, and the redraw of a table already shown.
-#include "msgbox_fixture.h"
+#include "tests/runtime/msgbox/msgbox_fixture.h"
 
 #include <string>
 

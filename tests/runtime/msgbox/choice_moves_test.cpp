@@ -1,6 +1,6 @@
 // Hot keys of labels and the moves of the arrow keys between choices placed by
 // row and column.
-#include "msgbox_fixture.h"
+#include "tests/runtime/msgbox/msgbox_fixture.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The YES/NO field: the word shown, the keys that change and end it, ichar and
 // the cursor.
-#include "msgbox_fixture.h"
+#include "tests/runtime/msgbox/msgbox_fixture.h"
 
 #include <string>
 

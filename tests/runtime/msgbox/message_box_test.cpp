@@ -1,7 +1,7 @@
 // errmsg and infomsg: the box's size and place, its text and OK word, the keys
 // that close it, and the error stream when the window system is not up.
-#include "msgbox_fixture.h"
-#include "window/window_state.h"
+#include "tests/runtime/msgbox/msgbox_fixture.h"
+#include "runtime/window/window_state.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // Boxes and choice bars on the headless screen: each case starts with no table
 // remembered by the choice display and ichar cleared.
 #pragma once
-#include "support/screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "field.h"
-#include "platform/bios_video.h"
+#include "runtime/platform/bios_video.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,6 +1,6 @@
 // yesno and yesnocancel: the box with its choice bar, the answers the keys and
 // the mouse give, and what is left behind.
-#include "msgbox_fixture.h"
+#include "tests/runtime/msgbox/msgbox_fixture.h"
 
 #include <string>
 

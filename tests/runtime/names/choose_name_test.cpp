@@ -1,8 +1,8 @@
 // The name chooser and the key-match question on the headless screen: the
 // popup's size and columns, names cut in the caller's table, and what each way
 // out returns.
-#include "platform/headless.h"
-#include "support/screen_fixture.h"
+#include "runtime/platform/headless.h"
+#include "tests/support/screen_fixture.h"
 
 #include <cstdio>
 #include <string>

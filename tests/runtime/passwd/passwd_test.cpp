@@ -1,13 +1,13 @@
 // Password access: the hash functions against their published vectors, the
 // password and ticket files, and checkperms as a program meets it.
 #include "passwd.h"
-#include "passwd/access_files.h"
-#include "passwd/sha256.h"
-#include "passwd/tickets.h"
-#include "passwd/users.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
-#include "platform/clock.h"
+#include "runtime/passwd/access_files.h"
+#include "runtime/passwd/sha256.h"
+#include "runtime/passwd/tickets.h"
+#include "runtime/passwd/users.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "runtime/platform/clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Path helpers: extensions, trailing separators, copies, runs and the PATH search.
 #include "wexlo.h"
-#include "paths/find_path.h"
-#include "support/temp_dir.h"
+#include "runtime/paths/find_path.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

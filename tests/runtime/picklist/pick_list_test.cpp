@@ -1,7 +1,7 @@
 // The pick list as a user sees and drives it: rows and markers, moving,
 // marking, searching by letter, the mouse, and what comes back.
 #include "field.h"
-#include "screens_at_waits.h"
+#include "tests/runtime/picklist/screens_at_waits.h"
 
 #include <cstring>
 #include <string>

@@ -3,10 +3,10 @@
 // dialog runs to its own end; only a dialog still waiting after the last step
 // is stopped, by script_used_up.
 #pragma once
-#include "platform/bios_video.h"
-#include "platform/headless.h"
-#include "platform/screen_dump.h"
-#include "support/screen_fixture.h"
+#include "runtime/platform/bios_video.h"
+#include "runtime/platform/headless.h"
+#include "runtime/platform/screen_dump.h"
+#include "tests/support/screen_fixture.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,10 +1,10 @@
 // Opening the output: disk files, the ports' devices, the serial set-up, and
 // the device list built from the BIOS port table.
-#include "print_fixture.h"
-#include "print/outdev.h"
-#include "print/page_state.h"
-#include "platform/ports.h"
-#include "platform/programs.h"
+#include "tests/runtime/print/print_fixture.h"
+#include "runtime/print/outdev.h"
+#include "runtime/print/page_state.h"
+#include "runtime/platform/ports.h"
+#include "runtime/platform/programs.h"
 
 #include <filesystem>
 #include <string>

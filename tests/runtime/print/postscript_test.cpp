@@ -1,6 +1,6 @@
 // PostScript output: the prolog with its procedures and the LineChars fonts,
 // and one PostScript page per print page, read as text.
-#include "print_fixture.h"
+#include "tests/runtime/print/print_fixture.h"
 
 #include <regex>
 #include <sstream>

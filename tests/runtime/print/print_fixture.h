@@ -2,8 +2,8 @@
 // PATH, and the bytes a page sends to an output file there.
 #pragma once
 #include "wexlo.h"
-#include "print/capabilities.h"
-#include "support/temp_dir.h"
+#include "runtime/print/capabilities.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The print page drawn with the _p calls: what each cell holds afterwards.
-#include "print_fixture.h"
-#include "print/page_state.h"
+#include "tests/runtime/print/print_fixture.h"
+#include "runtime/print/page_state.h"
 
 #include <string>
 

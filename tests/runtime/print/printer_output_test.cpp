@@ -1,7 +1,7 @@
 // The bytes a character printer receives for a page, through an entry of the
 // test's own "prtcap".
-#include "print_fixture.h"
-#include "print/page_state.h"
+#include "tests/runtime/print/print_fixture.h"
+#include "runtime/print/page_state.h"
 
 #include <string>
 

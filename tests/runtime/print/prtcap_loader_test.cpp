@@ -1,6 +1,6 @@
 // Loading "prtcap" from PATH: the entry in the capability table, the printer
 // names, and the fatal ends of a missing entry or a broken file.
-#include "print_fixture.h"
+#include "tests/runtime/print/print_fixture.h"
 
 #include <filesystem>
 #include <string>

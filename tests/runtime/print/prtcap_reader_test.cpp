@@ -1,6 +1,6 @@
 // Reading "prtcap" from its bytes: keywords, values and their escapes,
 // comments, entries and names.
-#include "print/prtcap_reader.h"
+#include "runtime/print/prtcap_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // bytes and record length, every call is logged, and a read past the end
 // (which the file table would make fatal) fails the test.
 #pragma once
-#include "rle/rle_io.h"
+#include "runtime/rle/rle_io.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // rle_pack, rle_unpack and rle_check on files opened through the file table,
 // as the designers save and load a layout text file.
 #include "wexlo.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The packed layout file, byte for byte: packing, expanding, round trips and
 // the guard against a packed file where a plain one belongs.
-#include "mem_files.h"
+#include "tests/runtime/rle/mem_files.h"
 
 #include <random>
 

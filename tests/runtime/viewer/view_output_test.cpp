@@ -1,9 +1,9 @@
 // The output viewer over files of real text: what each row shows, the column
 // rules of tabs and colour changes, the scroll keys and their messages, the
 // mouse on the key line, and the output file dialog.
-#include "platform/headless.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
+#include "runtime/platform/headless.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/temp_dir.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 // Windows on the screen: composition, covering, moving, ordering and the cells
 // each refresh writes.
-#include "support/screen_fixture.h"
-#include "window/window_state.h"
+#include "tests/support/screen_fixture.h"
+#include "runtime/window/window_state.h"
 
 #include <string>
 

@@ -1,0 +1,35 @@
+// The computes file "<definition>.co": the conditions and computes of a
+// definition, each a header record followed by one record per token.
+#pragma once
+
+#include "designer/dict_nodes/dict_nodes.h"
+
+namespace designer {
+
+// The next free record of the open computes file: the creation number of a
+// new condition or compute.
+extern int co_next_free;
+
+// Opens the definition's computes file, creating it with next free 1 when
+// missing; the handle (negative when it cannot be made).
+int open_co(const char *name, int *handle);
+
+// Whether a condition with tokens still belongs to the definition (a compute
+// needs its list-19 item, whose values its header takes); the default keeps
+// every condition.
+using co_keep_fn = bool (*)(const elemnode &node);
+void set_co_keep(co_keep_fn keep);
+
+// Rewrites the file from the "comp" (and "cond") table nodes.
+void save_co(int handle);
+
+// Makes the list-19 generator read the computes of this file: each one its
+// node with its tokens and its item.
+void load_computes(int handle);
+
+// Reads the headers of one kind (conditions or computes) with their tokens
+// into the "comp" node; the number of nodes made.
+int load_co_nodes(int handle, int header_kind);
+inline int load_conds(int handle) { return load_co_nodes(handle, 0); }
+
+}

@@ -1,0 +1,3 @@
+#include "model/hooks/definition_hooks.h"
+
+definition_hooks def_calls;

@@ -1,0 +1,45 @@
+// What differs between the report, screen and batch designers: one table per
+// designer, fixed when the designer is built (programs/<kind>/kind.cpp) and
+// made current at start-up; the shared code reads it instead of asking which
+// designer it is.
+#pragma once
+
+struct paint_kind;
+struct elemrec;
+
+// The layout text file of a definition: report ".rxt" in the reports
+// directory (2) with four report pages and the input screen image; screen
+// ".sxt" (1) and batch ".bxt" (4), one page per screen of the header's count.
+struct layout_kind {
+    const char *text_ext;   // layout text file extension, with the dot
+    int dir_kind;           // dir_path kind of the definition directory
+    bool report_pages;
+};
+
+using command = void (*)();
+// Fills menu item `position` of list 17 from its letter of the menu letters.
+using menu_item_fn = void (*)(elemrec &item, char letter, int position);
+
+struct designer_kind {
+    const char *title = "";            // row 1: "Report Definition Name: "
+    int canvas_rows = 0;               // 0: the screen's rows less one
+    const char *def_ext = "";          // ".rpt"
+    layout_kind layout{"", 0, false};  // its directory kind is the definitions'
+    const char *kind_text = "";        // "Report Program", in the create question
+    const char *name_label = "";       // "Report Name .. : ", the save-as name's label
+    const char *front_macro = "";      // handed to the front end on leaving
+    const char *kind_digit = "";       // handed to the code generator
+    command f3_hook = nullptr;         // F3 of the element lists; null for none
+    int design_help = 0;               // help number of the bar's Design entry
+    void (*write_hooks)() = nullptr;   // writes the designer's commands into the menu hooks
+    const paint_kind *paint = nullptr; // the painter's bars, pull-downs and status names
+    const char *menu_letters = "";     // one menu item of list 17 per letter
+    menu_item_fn menu_item = nullptr;  // null: the item keeps the common values only
+    bool table_extra_lines = false;    // table elements carry range and total lines
+    void (*elem_row)(int row, void *record) = nullptr;   // the element lists' row painter
+};
+
+// The designer's table; set once at start-up (tests set their own).
+const designer_kind &kind();
+void use_kind(const designer_kind &k);
+bool kind_set();

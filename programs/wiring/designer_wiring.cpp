@@ -1,0 +1,24 @@
+#include "programs/wiring/designer_wiring.h"
+#include "designer/definition/def_state.h"
+#include "designer/layout/layout_text.h"
+#include "model/hooks/definition_hooks.h"
+#include "painter/block/block_mode.h"
+#include "painter/boxes/drawing_hooks.h"
+#include "painter/elements/place_elems.h"
+#include "painter/keybar/paint_kind.h"
+#include "painter/rowcol/rowcol.h"
+
+namespace {
+int load_layout() { return load_canvas(designer::def_layout()); }
+}
+
+void wire_designer(const designer_kind &k)
+{
+    use_kind(k);
+    install_drawing_hooks();   // the painter's line, box, picker and painting modes
+    install_block_calls();
+    install_rowcol_calls();
+    install_elements();        // ELEMENTS mode and the element images
+    if (k.paint != nullptr) use_paint_kind(*k.paint);
+    def_calls.load_layout = load_layout;
+}

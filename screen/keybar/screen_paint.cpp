@@ -1,0 +1,40 @@
+#include "screen/keybar/screen_paint.h"
+#include "painter/keybar/bars.h"
+#include "painter/text/text_state.h"
+
+namespace {
+
+using bars::help;
+using bars::key_of;
+using bars::label;
+
+// The screen's own " Switch " and processing order: the painter's view made
+// current; the screens and the order choice are the screen designer's to do.
+void screen_switch() { sel_view_w(); }
+void order_choice() { sel_view_w(); }
+
+menu_item screen_elements[] = {
+    {1, 2, label(" Help "), nullptr, help<39>, 37},
+    {1, 9, label(" Text "), nullptr, key_of<K_F3>, 37},
+    {1, 16, label(" Switch "), nullptr, key_of<K_F2>, 37},
+    {1, 25, label(" Color "), nullptr, font_menu, 37},
+    {1, 33, label(" Input "), nullptr, key_of<K_F5>, 37},
+    {1, 41, label(" Order "), nullptr, order_choice, 37},
+    {1, 49, label(" Popup "), nullptr, key_of<K_F10>, 37},
+    {1, 57, label(" moVe "), nullptr, key_of<K_F7>, 37},
+    {1, 64, label(" Goto "), nullptr, key_of<K_F8>, 37},
+    bars::end_of_bar,
+};
+
+constexpr int screen_elements_seps[] = {8, 15, 24, 32, 40, 48, 56, 63};
+
+}
+
+const paint_kind screen_paint{
+    {screen_elements, screen_elements_seps},
+    {bars::text_bar<screen_switch>, text_bar_seps},
+    pulldown::misc_screen,
+    {27, 33, 41, 49, 58, 65, 56, 25},
+    true,
+    17,
+};

@@ -1,0 +1,61 @@
+// The screen designer's painter table: its bars, where its pull-downs open and
+// how its status line names attributes.
+#include "screen/keybar/screen_paint.h"
+#include "painter/keybar/pulldowns.h"
+#include "tests/painter/paint_fixture.h"
+#include "tests/runtime/picklist/screens_at_waits.h"
+
+using namespace paint_test;
+
+namespace {
+
+class ScreenPaint : public PaintTest {
+protected:
+    void SetUp() override
+    {
+        PaintTest::SetUp();
+        paint_canvas(10, 80, 5, 80);
+        use_paint_kind(screen_paint);
+    }
+};
+
+}
+
+TEST_F(ScreenPaint, BarsShowTheScreensItems)
+{
+    show_key_bar(elements_bar);
+    refresh();
+    EXPECT_EQ(screen_row(1), screen_wide("  Help │ Text │ Switch │ Color │ Input │ Order │ Popup │ moVe │ Goto "));
+    show_key_bar(text_bar);
+    refresh();
+    EXPECT_EQ(screen_row(1),
+              screen_wide(" Help │ Element │ Switch │ Box │ Color │ blocK │ Delete │ Misc │ cuRsor │ Undo "));
+}
+
+TEST_F(ScreenPaint, TextSwitchIsTheScreensOwnNotTheRegionChoice)
+{
+    menu_popup = 1;
+    type("S");
+    run_key_bar(text_bar);
+    EXPECT_EQ(text_pending_key, 0);
+}
+
+TEST_F(ScreenPaint, MiscEndsWithTheWpToggle)
+{
+    menu_popup = 1;
+    testing_support::screens_at_waits run({"", "<Esc>"});
+    misc_menu();
+    ASSERT_EQ(run.screens.size(), 1u);
+    EXPECT_EQ(run.screens[0].text(10, 58, 22), "toggle wP Mode ON     ");
+    EXPECT_EQ(run.screens[0].text(11, 57, 24), "└──────────────────────┘");
+}
+
+TEST_F(ScreenPaint, AttributesGoByTheirColourNames)
+{
+    cnv.attr = 3;
+    sel_w(&cnv.status_win);
+    clear_w(NORMAL, ' ');
+    show_attr();
+    refresh();
+    EXPECT_EQ(screen_text(24, 17, 11), "UNDERLINED ");
+}
