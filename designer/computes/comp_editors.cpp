@@ -1,4 +1,5 @@
 #include "designer/computes/comp_editors.h"
+#include "designer/dialogs/framed_window.h"
 #include "designer/computes/co_file.h"
 #include "designer/exprs/expr_editor.h"
 #include "model/records/lst_no.h"
@@ -13,21 +14,6 @@
 namespace designer {
 
 namespace {
-
-struct framed_window {
-    int win = 0;
-    framed_window(int row, int col, int rows, int cols)
-    {
-        ncreate_w(row, col, rows, cols, &win);
-        frame_w(boxset, 5);
-    }
-    ~framed_window()
-    {
-        if (top_w(&win)) delete_w();
-    }
-    framed_window(const framed_window &) = delete;
-    framed_window &operator=(const framed_window &) = delete;
-};
 
 elemnode *find_in_comp(const char *name, int index, int list_no)
 {

@@ -1,4 +1,5 @@
 #include "designer/exprs/expr_editor.h"
+#include "designer/dialogs/framed_window.h"
 #include "designer/dict_nodes/occ_text.h"
 #include "field.h"
 #include "wexlo.h"
@@ -15,21 +16,6 @@ namespace {
 constexpr int menu_text_len = 13;
 
 // A small framed window closed on every way out.
-struct framed_window {
-    int win = 0;
-    framed_window(int row, int col, int rows, int cols)
-    {
-        ncreate_w(row, col, rows, cols, &win);
-        frame_w(boxset, 5);
-    }
-    ~framed_window()
-    {
-        if (top_w(&win)) delete_w();
-    }
-    framed_window(const framed_window &) = delete;
-    framed_window &operator=(const framed_window &) = delete;
-};
-
 std::string trimmed_right(const char *text)
 {
     std::string s(text);

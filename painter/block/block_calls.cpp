@@ -7,6 +7,7 @@
 #include "painter/keybar/pulldowns.h"
 #include "painter/painter_hooks.h"
 #include "painter/text/text_state.h"
+#include "painter/status/status_line.h"
 #include "painter/text/undo.h"
 #include "painter/text/view.h"
 

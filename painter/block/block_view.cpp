@@ -3,6 +3,7 @@
 #include "painter/block/block_buffer.h"
 #include "model/canvas/cells.h"
 #include "painter/text/text_state.h"
+#include "painter/status/status_line.h"
 #include "painter/text/view.h"
 #include "wexlo.h"
 

@@ -18,16 +18,6 @@ auto_pos auto_place_at;
 
 namespace {
 
-std::vector<elemrec *> slots()
-{
-    std::vector<elemrec *> out;
-    if (lst_tab[lst_no::work_list].swapped) return out;
-    for (lst_node *n = lst_tab[lst_no::work_list].head; n != nullptr; n = n->next)
-        if (auto *e = static_cast<elemrec *>(n->data); e != nullptr && (e->work_bits & work_in_list))
-            out.push_back(e);
-    return out;
-}
-
 bool data_elem(const elemrec &e)
 {
     return e.place.area == area_data && e.list_no != lst_no::menu_items && e.list_no != lst_no::extras;
@@ -39,7 +29,7 @@ int len(const auto &field) { return static_cast<int>(text(field).size()); }
 
 void auto_place()
 {
-    std::vector<elemrec *> work = slots();
+    std::vector<elemrec *> work = work_elems();
     if (auto_place_at.row == 1 && auto_place_at.col == 1 && !work.empty()) {
         const placement &first = work.front()->place;
         std::vector<elemrec *> data;
@@ -77,7 +67,7 @@ void fit_area(int a)
 {
     if (a < 0 || a >= area::count) return;
     const area_rec &r = areas.rec[static_cast<std::size_t>(a)];
-    for (elemrec *e : slots()) {
+    for (elemrec *e : work_elems()) {
         if (!(e->pflags & PF_USED) || e->place.area != a) continue;
         elem_extent x = extent_of(*e);
         bool no_lines = r.length <= 0;

@@ -13,16 +13,6 @@
 
 namespace {
 
-std::vector<elemrec *> work_elems()
-{
-    std::vector<elemrec *> out;
-    if (lst_tab[lst_no::work_list].swapped) return out;
-    for (lst_node *n = lst_tab[lst_no::work_list].head; n != nullptr; n = n->next)
-        if (auto *e = static_cast<elemrec *>(n->data); e != nullptr && (e->work_bits & work_in_list))
-            out.push_back(e);
-    return out;
-}
-
 // Menu items and extras are never numbered; computes always come last, and a
 // pseudo element shares its element's number without taking one of its own.
 bool numbered(const elemrec &e)

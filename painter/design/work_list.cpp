@@ -183,3 +183,13 @@ void scatter_work_elems()
     work = lst_slot{};
     cur_lst = saved == lst_no::work_list ? -1 : saved;
 }
+
+std::vector<elemrec *> work_elems()
+{
+    std::vector<elemrec *> out;
+    if (lst_tab[lst_no::work_list].swapped) return out;
+    for (lst_node *n = lst_tab[lst_no::work_list].head; n != nullptr; n = n->next)
+        if (auto *e = static_cast<elemrec *>(n->data); e != nullptr && (e->work_bits & work_in_list))
+            out.push_back(e);
+    return out;
+}

@@ -5,6 +5,7 @@
 #include "model/records/elemrec.h"
 
 #include <cstdint>
+#include <vector>
 
 // Work bit: an element copied into the work list (in its source list), and a
 // work-list slot in use.
@@ -16,6 +17,9 @@ inline constexpr const char *pseudo_grand_total = "grandtot";
 inline constexpr const char *pseudo_start_range = "startrange";
 inline constexpr const char *pseudo_end_range = "endrange";
 bool is_pseudo(const elemrec &e);
+
+// The work list's slots in use, in list order; none while it is swapped out.
+std::vector<elemrec *> work_elems();
 
 // Work-list slots the definition's elements need.
 int count_shown();

@@ -2,6 +2,7 @@
 #include "painter/picker/paint_cells.h"
 #include "model/canvas/cells.h"
 #include "painter/text/text_state.h"
+#include "painter/status/status_line.h"
 #include "painter/text/undo.h"
 #include "painter/text/view.h"
 #include "wexlo.h"

@@ -2,6 +2,7 @@
 #include "painter/picker/step_input.h"
 #include "model/canvas/canvas.h"
 #include "painter/text/text_state.h"
+#include "painter/status/status_line.h"
 #include "wexlo.h"
 
 void mouse_to_cursor()

@@ -4,6 +4,7 @@
 #include "painter/rowcol/rowcol.h"
 #include "painter/text/ins_del.h"
 #include "painter/text/text_state.h"
+#include "painter/status/status_line.h"
 #include "painter/text/undo.h"
 #include "painter/text/view.h"
 #include "wexlo.h"

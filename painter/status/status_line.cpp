@@ -85,6 +85,12 @@ void put_cursor_back()
 
 }
 
+void place_cursor()
+{
+    put_cursor_back();
+    show_pos(cnv.cur_row, cnv.cur_col);
+}
+
 void draw_status()
 {
     {

@@ -24,6 +24,8 @@ inline constexpr int mode = 12;      // the mode text's field: the last 12 colum
 }
 
 void draw_status();
+// The window cursor on the cursor cell and its layout position on the line.
+void place_cursor();
 void show_mode(const char *text);
 void show_pos(int row, int col);
 void show_attr();

@@ -3,6 +3,7 @@
 #include "model/canvas/canvas.h"
 #include "painter/text/cursor_moves.h"
 #include "painter/text/text_state.h"
+#include "painter/status/status_line.h"
 #include "painter/text/view.h"
 #include "wexlo.h"
 

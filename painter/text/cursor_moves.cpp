@@ -4,6 +4,7 @@
 #include "painter/text/cursor_moves.h"
 #include "model/canvas/canvas.h"
 #include "painter/text/text_state.h"
+#include "painter/status/status_line.h"
 #include "painter/text/view.h"
 
 #include <algorithm>

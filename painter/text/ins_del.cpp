@@ -3,6 +3,7 @@
 #include "model/canvas/cells.h"
 #include "model/canvas/planes.h"
 #include "painter/text/text_state.h"
+#include "painter/status/status_line.h"
 #include "painter/text/undo.h"
 #include "painter/text/view.h"
 #include "wexlo.h"

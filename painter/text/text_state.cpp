@@ -1,7 +1,6 @@
 // The text core's globals and the view's window.
 #include "painter/text/text_state.h"
 #include "model/canvas/canvas.h"
-#include "painter/status/status_line.h"
 #include "wexlo.h"
 
 std::int16_t elem_display = 1;
@@ -14,9 +13,3 @@ std::int16_t no_advance = 0;
 int *view_w = &cnv.win;
 
 bool sel_view_w() { return view_w != nullptr && sel_w(view_w) != 0; }
-
-void place_cursor()
-{
-    if (sel_view_w()) cursor_w(cnv.cur_row, cnv.cur_col);
-    show_pos(cnv.cur_row, cnv.cur_col);
-}

@@ -17,5 +17,3 @@ extern int *view_w;
 // Selects the view's window; false, and the current window left alone, when
 // it does not exist.
 bool sel_view_w();
-// The window cursor on the cursor cell and its layout position on the status line.
-void place_cursor();

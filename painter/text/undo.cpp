@@ -4,6 +4,7 @@
 #include "model/canvas/page_store.h"
 #include "model/canvas/planes.h"
 #include "painter/text/text_state.h"
+#include "painter/status/status_line.h"
 #include "painter/text/view.h"
 #include "wexlo.h"
 
