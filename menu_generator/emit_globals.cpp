@@ -1,7 +1,6 @@
 // Includes, global definitions and the password access variables.
 #include "c_text.h"
 #include "emit.h"
-#include "gen_exits.h"
 #include "gen_state.h"
 #include "menu_slots.h"
 #include "mnuitem.h"
@@ -49,9 +48,6 @@ void emit_date_fields()
     build_lst(next_datefld);
     for (auto *m = static_cast<mnuitem *>(first_lst()); m; m = static_cast<mnuitem *>(next_lst())) {
         if (!(m->flags & show_datefld)) continue;
-        if (!c_ident_part(m->name))
-            gen_fail("Date/time field name \"%s\" cannot be used: it must be letters, digits and '_' only",
-                     m->name.c_str());
         const char *n = m->name.c_str();
         src_line(0, 1, "char f_%s_mask[] = \"%s\"", n, c_string(m->text).c_str());
         src_line(0, 0, "FIELD f_%s = ", n);

@@ -10,6 +10,7 @@
 #include "menu_tree.h"
 #include "mnuitem.h"
 #include "mxt_loader.h"
+#include "name_clashes.h"
 #include "output_file.h"
 #include "page_source.h"
 #include "canvas/planes.h"
@@ -85,6 +86,7 @@ void pass_shared()
     emit_init_screen();
     emit_execute_prog();
     if (gen.mouse) emit_do_mouse();
+    if (screen_mouse_needed()) emit_screen_mouse();
     emit_do_screen();
 }
 
@@ -154,6 +156,7 @@ bool generate_tree()
         return false;
     }
     pass_tree();
+    check_names();
     pass_declarations();
     pass_shared();
     pass_menus();

@@ -3,6 +3,7 @@
 #include "passwd/tickets.h"
 #include "passwd/users.h"
 #include "passwd.h"
+#include "platform/dos_names.h"
 #include "wexlo.h"
 
 #include <cstdlib>
@@ -55,7 +56,8 @@ extern "C" unsigned int checkperms(const char *project_name, int argc, char *arg
     for (const char *ext : {".pwd", ".tkt"}) {
         const std::string path = access_path(project, ext);
         if (others_can_write(path))
-            deny("Access refused: other users may write\n^%s^\nOnly its owner may write it (chmod go-w).", path.c_str());
+            deny("Access refused: other users may write\n^%s^\nOnly its owner may write it (chmod go-w).",
+                 platform::resolve_existing(path).c_str());
     }
 
     // A program started by a checked one: its ticket stands for the password.
