@@ -21,9 +21,10 @@ struct owner {
     std::string name;
 };
 
-// The identifiers a menu and a date/time field give. The program's own names
-// carry none of these prefixes, so only these can meet.
-const std::vector<std::string> menu_names = {"MAX_ENTRY_", "program_", "mnu_", "do_menu_", "dsp_text_"};
+// A menu's name follows each of these in an identifier; a shown date/time
+// field makes f_NAME and f_NAME_mask. The program's own names carry none of
+// these prefixes, so only the definition's names can meet.
+const char *const menu_prefixes[] = {"MAX_ENTRY_", "program_", "mnu_", "do_menu_", "dsp_text_"};
 
 std::vector<std::string> shown_field_names()
 {
@@ -55,7 +56,7 @@ void check_names()
 {
     std::map<std::string, owner> taken;
     for (const mnunode &node : menu_tree())
-        for (const std::string &prefix : menu_names) claim(taken, prefix + node.name, {"Menu", "menu", node.name});
+        for (const char *prefix : menu_prefixes) claim(taken, prefix + node.name, {"Menu", "menu", node.name});
     for (const std::string &name : shown_field_names()) {
         if (!c_ident_part(name))
             gen_fail("Date/time field name \"%s\" cannot be used: it must be letters, digits and '_' only",

@@ -109,6 +109,10 @@ TEST_F(InProcess, TextsOfTheDefinitionAreSafeInTheSource)
     // Prompts are never formats: every prompt is written with xdisp_w.
     EXPECT_EQ(count(src, "disp_w(mptr->row"), count(src, "xdisp_w(mptr->row"));
     EXPECT_EQ(count(src, "xdisp_w(mptr->row"), 2);
+    // Prompt bytes above 127 are negative in a char: the ctype calls get them
+    // as unsigned char.
+    for (const char *call : {"isupper(*", "isdigit(*", "isupper((unsigned char)*", "isdigit((unsigned char)*"})
+        EXPECT_EQ(count(src, call), std::string(call).find("unsigned") == std::string::npos ? 0 : 3) << call;
 }
 
 TEST_F(InProcess, StyleNMenusAddNoMouseZones)
