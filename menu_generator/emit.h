@@ -33,6 +33,9 @@ void emit_init_tty();
 void emit_init_screen();
 void emit_execute_prog();
 void emit_do_mouse();
+// A main menu of several screens with mouse objects needs screen_mouse.
+bool screen_mouse_needed();
+void emit_screen_mouse();
 void emit_do_screen();
 void emit_get_access();
 void emit_match_ch();

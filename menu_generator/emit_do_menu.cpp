@@ -48,15 +48,11 @@ void create_windows(const mnunode &node)
         src_line(3, 0, "{");
         src_line(6, 1, "whdl[i] = 0");
         src_line(6, 1, "ncreate_w(1, 1, (w_nrows - 1), w_ncols, &whdl[i])");
-        if (gen.mouse && node.style != 'N') {
-            // The zones of every screen share one level, which leaving removes.
-            src_line(0, 0, "#ifdef MOUSE");
-            src_line(6, 0, "if (i > 0)");
-            src_line(9, 1, "mouse_level--");
-            src_line(6, 1, "do_mouse(mnu_%s, i)", name);
-            src_line(0, 0, "#endif");
-        }
         src_line(3, 0, "}");
+        // One level for all the screens, which leaving removes; it holds the
+        // zones of the screen shown only, at first the one made last, on top.
+        const std::string top = std::to_string(node.screens - 1);
+        add_mouse_zones(node, 3, top.c_str());
         src_line(3, 1, "dsp_text_%s()", name);
         src_line(3, 0, "for (i = 0; i < %d; i++)", node.screens);
         src_line(3, 0, "{");

@@ -1,11 +1,11 @@
 // Includes, global definitions and the password access variables.
 #include "menu_generator/c_text.h"
 #include "menu_generator/emit.h"
-#include "menu_generator/gen_exits.h"
 #include "menu_generator/gen_state.h"
 #include "menu_generator/menu_slots.h"
 #include "menu_generator/mnuitem.h"
 #include "menu_generator/src_writer.h"
+#include "menu_generator/gen_exits.h"
 #include "wexlo.h"
 
 #include <array>
@@ -49,9 +49,6 @@ void emit_date_fields()
     build_lst(next_datefld);
     for (auto *m = static_cast<mnuitem *>(first_lst()); m; m = static_cast<mnuitem *>(next_lst())) {
         if (!(m->flags & show_datefld)) continue;
-        if (!c_ident_part(m->name))
-            gen_fail("Date/time field name \"%s\" cannot be used: it must be letters, digits and '_' only",
-                     m->name.c_str());
         const char *n = m->name.c_str();
         src_line(0, 1, "char f_%s_mask[] = \"%s\"", n, c_string(m->text).c_str());
         src_line(0, 0, "FIELD f_%s = ", n);

@@ -1,7 +1,8 @@
 // The functions that draw prompts, find them by key and give them mouse zones:
-// do_mouse, do_screen, get_access, match_ch and disp_prompt.
+// do_mouse, screen_mouse, do_screen, get_access, match_ch and disp_prompt.
 #include "menu_generator/emit.h"
 #include "menu_generator/gen_state.h"
+#include "menu_generator/menu_tree.h"
 #include "menu_generator/src_writer.h"
 
 namespace menugen {
@@ -18,6 +19,22 @@ void lines(std::initializer_list<line> ls)
     for (const line &l : ls) src_line(l.indent, l.ends, "%s", l.text);
 }
 
+// The hot key of the prompt at ptr: its first capital or digit, else its first
+// character; tp points at it.
+void hot_key_lines(const char *ptr)
+{
+    src_line(6, 0, "for(tp = %s->text; *tp; tp++)", ptr);
+    src_line(9, 0, "if (isupper((unsigned char)*tp) || isdigit((unsigned char)*tp))");
+    src_line(12, 2, "break");
+    src_line(6, 0, "if (!*tp)");
+    src_line(9, 2, "tp = %s->text", ptr);
+}
+
+}
+
+bool screen_mouse_needed()
+{
+    return gen.mouse && main_screens() > 1 && menu_tree().front().style != 'N';
 }
 
 void emit_do_mouse()
@@ -36,18 +53,43 @@ void emit_do_mouse()
            {3, 2, "mouse_level++"},
            {3, 0, "while (mtab->screen != -1)"},
            {3, 0, "{"},
-           {6, 1, "i++"},
-           {6, 0, "for(tp = mtab->text; *tp; tp++)"},
-           {9, 0, "if (isupper(*tp) || isdigit(*tp))"},
-           {12, 2, "break"},
-           {6, 0, "if (!*tp)"},
-           {9, 2, "tp = mtab->text"},
-           {6, 0, "if (mtab->screen == scrnum)"},
+           {6, 1, "i++"}});
+    hot_key_lines("mtab");
+    lines({{6, 0, "if (mtab->screen == scrnum)"},
            {9, 1,
             "mouse_add_object(r + mtab->row, c + mtab->col, r + mtab->row, c + mtab->col + strlen(mtab->text) - 1, "
             "*tp, i, NULL)"},
            {6, 1, "mtab++"},
            {3, 0, "}"},
+           {0, 0, "}"},
+           {0, 0, "#endif"}});
+}
+
+// The main menu's screens lie one over the other and share one mouse level:
+// the objects of the screens not shown would answer clicks on the one shown.
+// They are all taken away (so that one in the same place is not refused) and
+// the shown screen's put back.
+void emit_screen_mouse()
+{
+    src_comment("FUNCTION screen-mouse - mouse objects of the shown screen only");
+    src_line(0, 0, "#ifdef MOUSE");
+    emit_head("void screen_mouse(struct mnutab *mtab, int scrnum)", "void screen_mouse(mtab, scrnum)",
+              {"struct mnutab *mtab", "int scrnum"});
+    src_block(3, {"mtab is the main menu, whose screens share one level of mouse objects.",
+                  "scrnum is the screen now shown: only its options answer the mouse."});
+    lines({{0, 0, "{"},
+           {3, 1, "int i = 0"},
+           {3, 1, "char *tp"},
+           {3, 2, "struct mnutab *mptr = mtab"},
+           {3, 0, "while (mptr->screen != -1)"},
+           {3, 0, "{"},
+           {6, 1, "i++"}});
+    hot_key_lines("mptr");
+    lines({{6, 1, "mouse_delete_object(*tp, i, NULL)"},
+           {6, 1, "mptr++"},
+           {3, 0, "}"},
+           {3, 1, "mouse_level--"},
+           {3, 1, "do_mouse(mtab, scrnum)"},
            {0, 0, "}"},
            {0, 0, "#endif"}});
 }
@@ -85,7 +127,7 @@ void emit_match_ch()
     src_comment("Check for Upper Case or Numeric chars in the prompt");
     lines({{3, 0, "for (i = 0, mptr = menu;  mptr->text != NULL;  mptr++, i++)"},
            {6, 0, "for (pptr = mptr->text;  *pptr;  pptr++)"},
-           {9, 0, "if ((isupper(*pptr) || isdigit(*pptr)) && *pptr == toupper(ch))"},
+           {9, 0, "if ((isupper((unsigned char)*pptr) || isdigit((unsigned char)*pptr)) && *pptr == toupper(ch))"},
            {9, 0, "{"},
            {12, 1, "disp_prompt(mptr, 0)"},
            {12, 1, "return (i)"},
@@ -121,7 +163,9 @@ void emit_disp_prompt()
         const int in = loop ? 6 : 3;
         for (const date_field &f : shown_dates()) {
             const char *n = f.name.c_str();
-            src_line(in, 1, "strcpy(f_%s.fbuff, ltocon(today(), f_%s.fmask, 1))", n, n);
+            // A mask may give more than the buffer holds: the copy stops at its end.
+            src_line(in, 1, "strncpy(f_%s.fbuff, ltocon(today(), f_%s.fmask, 1), sizeof(tmpinput) - 1)", n, n);
+            src_line(in, 1, "f_%s.fbuff[sizeof(tmpinput) - 1] = '\\0'", n);
             // The formatted value is text, never a format.
             src_line(in, 1, "xdisp_w(f_%s.frow, f_%s.fcol, f_%s.fattrib_on, fmt_text(&f_%s))", n, n, n, n);
         }
@@ -129,9 +173,14 @@ void emit_disp_prompt()
         src_nl();
     }
     src_comment("First the actual prompt");
-    lines({{3, 0, "if (!flag)"},
-           {3, 0, "{"},
-           {6, 1, "top_w(&whdl[mptr->screen])"},
+    lines({{3, 0, "if (!flag)"}, {3, 0, "{"}});
+    if (screen_mouse_needed()) {
+        src_line(0, 0, "#ifdef MOUSE");
+        src_line(6, 0, "if (mptr->screen < %d)", main_screens());
+        src_line(9, 1, "screen_mouse(mnu_%s, mptr->screen)", menu_tree().front().name.c_str());
+        src_line(0, 0, "#endif");
+    }
+    lines({{6, 1, "top_w(&whdl[mptr->screen])"},
            {6, 1, "xdisp_w(mptr->row, mptr->col, REVVID, mptr->text)"},
            {6, 1, "return"},
            {3, 0, "}"}});
@@ -140,7 +189,7 @@ void emit_disp_prompt()
     src_comment("Now the highlighted character");
     lines({{3, 0, "for (i = 0, pptr = mptr->text;  *pptr;  i++, pptr++)"},
            {3, 0, "{"},
-           {6, 0, "if (isupper(*pptr) || isdigit(*pptr))"},
+           {6, 0, "if (isupper((unsigned char)*pptr) || isdigit((unsigned char)*pptr))"},
            {6, 0, "{"},
            {9, 1, "sel_w(&whdl[mptr->screen])"},
            {9, 1, "poke_w(mptr->row, mptr->col + i, BOLD, *pptr)"},

@@ -100,6 +100,9 @@ void emit_prototypes()
         src_line(0, 0, "#ifdef MOUSE");
         write_proto({0, "void do_mouse(struct mnutab *mtab, int scrnum)", "void do_mouse(struct mnutab *, int)",
                      "void do_mouse()"});
+        if (screen_mouse_needed())
+            write_proto({0, "void screen_mouse(struct mnutab *mtab, int scrnum)",
+                         "void screen_mouse(struct mnutab *, int)", "void screen_mouse()"});
         src_line(0, 0, "#endif");
     }
     const proto rest[] = {

@@ -10,6 +10,7 @@
 #include "menu_generator/menu_tree.h"
 #include "menu_generator/mnuitem.h"
 #include "menu_generator/mxt_loader.h"
+#include "menu_generator/name_clashes.h"
 #include "menu_generator/output_file.h"
 #include "menu_generator/page_source.h"
 #include "model/canvas/planes.h"
@@ -85,6 +86,7 @@ void pass_shared()
     emit_init_screen();
     emit_execute_prog();
     if (gen.mouse) emit_do_mouse();
+    if (screen_mouse_needed()) emit_screen_mouse();
     emit_do_screen();
 }
 
@@ -154,6 +156,7 @@ bool generate_tree()
         return false;
     }
     pass_tree();
+    check_names();
     pass_declarations();
     pass_shared();
     pass_menus();

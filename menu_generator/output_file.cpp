@@ -1,6 +1,5 @@
 #include "menu_generator/output_file.h"
 #include "runtime/platform/dos_files.h"
-#include "runtime/platform/dos_files.h"
 
 namespace menugen {
 
@@ -34,7 +33,8 @@ bool open_output(const std::string &target)
     std::string name = target;
     std::size_t cut = name.find_last_of("/\\");
     name = (cut == std::string::npos ? std::string() : name.substr(0, cut + 1)) + "mgXXXXXX";
-    int fd = platform::create_temp(name);
+    // The source is the user's file like any other: not readable by its owner only.
+    int fd = platform::create_temp(name, platform::temp_access::shared);
     if (fd < 0) return false;
     work.reset(fd);
     work_path = name;

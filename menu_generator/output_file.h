@@ -7,8 +7,8 @@
 
 namespace menugen {
 
-// Creates the work file for target (a name in the source directory); false when
-// it cannot be created.
+// Creates the work file for target (a name in the source directory), with the
+// mode of any new file; false when it cannot be created.
 bool open_output(const std::string &target);
 // Output kept in memory only (tests, the benchmark).
 void open_output_memory();

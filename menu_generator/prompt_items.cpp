@@ -54,6 +54,14 @@ void check_place(const mnu_prompt &p, int n, bool field)
         gen_fail("Menu %s, %s %d: row %d is out of range", menu, what, n, p.row);
     if (p.col < 1 || p.col > page_cols)
         gen_fail("Menu %s, %s %d: column %d is out of range", menu, what, n, p.col);
+    // A prompt that runs off the screen would size its menu's window past it;
+    // styles D and N put "%2d. " before the text.
+    if (!field) {
+        const int room = gen.style == 'N' || gen.style == 'D' ? 4 : 0;
+        const int last = p.col + static_cast<int>(p.text.size()) - 1 + room;
+        if (last > page_cols)
+            gen_fail("Menu %s, %s %d: its text runs off the screen to column %d", menu, what, n, last);
+    }
     if ((p.attr & 0x0F) < 1 || (p.attr & ~0x1F) != 0)
         gen_fail("Menu %s, %s %d: attribute %d is out of range", menu, what, n, p.attr);
 }

@@ -26,7 +26,8 @@ extern "C" {
 unsigned int checkperms(const char *project, int argc, char *argv[], char *userid, char *password);
 
 /* Adds or replaces userid in the project's password file with a new salt (a
- * NULL password removes the user). 0 on success, -1 with nothing changed. */
+ * NULL password removes the user). 0 on success, -1 with nothing changed; 1
+ * when there is no such user to remove, and no file is written. */
 int setperms(const char *project, const char *userid, const char *password, unsigned int perms);
 
 #ifdef __cplusplus

@@ -1,7 +1,6 @@
 #include "runtime/passwd/access_files.h"
 #include "runtime/platform/dos_files.h"
 #include "runtime/platform/programs.h"
-#include "runtime/platform/dos_files.h"
 
 namespace passwd {
 
@@ -29,6 +28,12 @@ std::string access_path(const std::string &project, const char *ext)
     std::string dir = home && !home->empty() ? *home : ".";
     if (dir.back() != '/') dir += '/';
     return dir + project + ext;
+}
+
+bool others_can_write(const std::string &path)
+{
+    std::optional<platform::file_info> st = platform::file_status(path);
+    return st && (st->permissions & 022) != 0;
 }
 
 std::optional<std::vector<std::string>> read_lines(const std::string &path)

@@ -13,6 +13,9 @@ bool project_ok(const std::string &project);
 bool user_ok(const std::string &user);
 std::string access_path(const std::string &project, const char *ext);
 
+// True when the file is there and users other than its owner may write it.
+bool others_can_write(const std::string &path);
+
 // The lines of a file; nothing when it cannot be read (an empty list when it
 // does not exist).
 std::optional<std::vector<std::string>> read_lines(const std::string &path);

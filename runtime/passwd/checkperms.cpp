@@ -3,6 +3,7 @@
 #include "runtime/passwd/tickets.h"
 #include "runtime/passwd/users.h"
 #include "passwd.h"
+#include "runtime/platform/dos_names.h"
 #include "wexlo.h"
 
 #include <cstdlib>
@@ -51,6 +52,13 @@ extern "C" unsigned int checkperms(const char *project_name, int argc, char *arg
     using namespace passwd;
     const std::string project = project_name ? project_name : "";
     if (!project_ok(project)) deny("^%s^ cannot name a project's password file", project.c_str());
+    // As ssh with its keys: a file that others may change vouches for no one.
+    for (const char *ext : {".pwd", ".tkt"}) {
+        const std::string path = access_path(project, ext);
+        if (others_can_write(path))
+            deny("Access refused: other users may write\n^%s^\nOnly its owner may write it (chmod go-w).",
+                 platform::resolve_existing(path).c_str());
+    }
 
     // A program started by a checked one: its ticket stands for the password.
     if (argc >= 3 && argv != nullptr && argv[1] != nullptr && argv[2] != nullptr &&

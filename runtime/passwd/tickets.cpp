@@ -1,5 +1,6 @@
 #include "runtime/passwd/tickets.h"
 #include "runtime/passwd/access_files.h"
+#include "runtime/passwd/perms_text.h"
 #include "runtime/passwd/sha256.h"
 #include "runtime/platform/process_alive.h"
 #include "runtime/platform/random_bytes.h"
@@ -25,7 +26,9 @@ std::optional<ticket_line> parse(const std::string &line)
     if (f.size() != 5) return std::nullopt;
     ticket_line t;
     t.user = f[0];
-    t.perms = static_cast<unsigned>(std::strtoul(f[1].c_str(), nullptr, 10));
+    std::optional<unsigned> perms = perms_from_text(f[1]);
+    if (!perms) return std::nullopt;
+    t.perms = *perms;
     t.pid = std::atoi(f[2].c_str());
     t.expiry = std::atol(f[3].c_str());
     t.hash = f[4];

@@ -1,5 +1,6 @@
 // The password file: one salted PBKDF2-HMAC-SHA-256 hash per user.
 #include "runtime/passwd/access_files.h"
+#include "runtime/passwd/perms_text.h"
 #include "runtime/passwd/sha256.h"
 #include "runtime/passwd/users.h"
 #include "passwd.h"
@@ -25,9 +26,10 @@ std::optional<user_line> parse(const std::string &line)
     if (f.size() != 5) return std::nullopt;
     user_line u;
     u.user = f[0];
+    std::optional<unsigned> perms = perms_from_text(f[1]);
+    if (!perms) return std::nullopt;
+    u.perms = *perms;
     char *end = nullptr;
-    u.perms = static_cast<unsigned>(std::strtoul(f[1].c_str(), &end, 10));
-    if (f[1].empty() || *end) return std::nullopt;
     u.iterations = static_cast<unsigned>(std::strtoul(f[2].c_str(), &end, 10));
     if (f[2].empty() || *end || u.iterations == 0 || u.iterations > 10000000) return std::nullopt;
     if (!from_hex(f[3], u.salt) || !from_hex(f[4], u.hash) || u.hash.size() != hash_len) return std::nullopt;
@@ -70,6 +72,8 @@ extern "C" int setperms(const char *project, const char *userid, const char *pas
         auto u = parse(l);
         if (!u || u->user != userid) out.push_back(l);
     }
+    // Nothing to remove: the file stays as it is (or absent).
+    if (password == nullptr && out.size() == lines->size()) return 1;
     if (password != nullptr) {
         std::uint8_t salt[salt_len];
         if (!platform::random_bytes(salt, sizeof salt)) return -1;

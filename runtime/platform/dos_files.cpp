@@ -139,8 +139,9 @@ int create_new(std::string_view name)
     });
 }
 
-int create_temp(std::string &name_template)
+int create_temp(std::string &name_template, temp_access access)
 {
+    const mode_t mode = access == temp_access::owner ? 0600 : new_file_mode;
     static std::mt19937 pick{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     return retrying([&] {
@@ -150,7 +151,7 @@ int create_temp(std::string &name_template)
             for (std::size_t i = stem; i < name.size(); ++i)
                 name[i] = letters[pick() % (sizeof letters - 1)];
             const std::string path = resolve_new(name);
-            int fd = open_retrying(path, create_flags, 0600);
+            int fd = open_retrying(path, create_flags, mode);
             if (fd >= 0) {
                 name_template = path;
                 return fd;
@@ -272,7 +273,7 @@ std::optional<file_info> file_status(std::string_view name)
             return std::nullopt;
         }
         return file_info{static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtime),
-                         S_ISDIR(st.st_mode)};
+                         S_ISDIR(st.st_mode), static_cast<unsigned>(st.st_mode & 07777)};
     });
 }
 

@@ -26,7 +26,12 @@ struct file_info {
     std::int64_t size;
     std::int64_t mtime;     // seconds since 1970, UTC
     bool directory;
+    unsigned permissions = 0;   // the owner, group and other bits (07777)
 };
+
+// Who may use a temporary file: its owner only (work files, secrets), or whoever
+// the umask lets use any new file (a file that takes the place of a user's file).
+enum class temp_access { owner, shared };
 
 // An existing file (a directory is "access denied", as on DOS).
 int open_existing(std::string_view name, file_access access = file_access::read_write);
@@ -36,9 +41,9 @@ int open_or_create(std::string_view name);
 // A new file; fails with "file exists" when any entry has the name in any case.
 int create_new(std::string_view name);
 // A new file named from name_template, whose trailing X's become lower-case
-// letters and digits; exclusive, readable by the owner only. On success the
-// template holds the name of the file made.
-int create_temp(std::string &name_template);
+// letters and digits; exclusive, and by default readable by the owner only. On
+// success the template holds the name of the file made.
+int create_temp(std::string &name_template, temp_access access = temp_access::owner);
 
 // Counts as DOS gives them: a read comes back short at the end of the file, a
 // write comes back short when the disk is full; only other failures are -1.

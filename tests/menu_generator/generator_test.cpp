@@ -135,6 +135,25 @@ TEST(Generator, MissingOrBrokenDefinitionsStopTheGeneration)
              write_mnu(t.menus(), "stock", trees::header(0), {program("a", "Alpha", 5, 5, 2)});
          },
          "Sub-menu stock has no prompt on its screen to select"},
+        // Each shown date/time field declares f_NAME and f_NAME_mask.
+        {"two date/time fields of one name", [](const tree_dir &t) {
+             write_mnu(t.menus(), "main", trees::header(0), {program("a", "Alpha", 5, 5)},
+                       {{"now", "HH:NN", 1, 1, 1, true}, {"now", "DD/MM/YY", 1, 60, 1, true}});
+         },
+         "Date/time field name \"now\" cannot be used:"},
+        {"a date/time field named after another's mask", [](const tree_dir &t) {
+             write_mnu(t.menus(), "main", trees::header(0), {program("a", "Alpha", 5, 5)},
+                       {{"DATE", "DD/MM/YY", 1, 1, 1, true}, {"DATE_mask", "HH:NN", 1, 60, 1, true}});
+         },
+         "f_DATE_mask is also declared for date/time field \"DATE\""},
+        {"a sub-menu prompt off the screen", [](const tree_dir &t) {
+             write_mnu(t.menus(), "stock", trees::header(0), {program("a", "Alpha Beta Gamma Delta", 5, 70)});
+         },
+         "Menu stock, prompt 1: its text runs off the screen to column 91"},
+        {"the number before a style-D prompt off the screen", [](const tree_dir &t) {
+             write_mnu(t.menus(), "stock", trees::header(3), {program("a", "Alpha", 5, 73)});
+         },
+         "Menu stock, prompt 1: its text runs off the screen to column 81"},
     };
     for (const broken &b : cases) {
         SCOPED_TRACE(b.what);
@@ -227,4 +246,43 @@ TEST(Generator, DisplayModesOfTheStatusWindow)
     EXPECT_NE(r.screens.find("Number of Lines"), std::string::npos);
     // The echo window shows the last lines written.
     EXPECT_NE(r.screens.find("keys_w(K_F1, help_prompt, K_CR, select_prompt, K_ESC, exit_prompt, 0);"), std::string::npos);
+}
+
+TEST(Generator, NamesAndPlacesAtTheirLimitsAreAccepted)
+{
+    tree_dir t;
+    // A field that is not shown declares nothing, so its name may be taken; a
+    // style-D prompt with its number may end in the last column.
+    write_mnu(t.menus(), "main", trees::header(3), {program("a", "Alpha", 5, 72), submenu("now", "Now", 6, 5, 3, 3)},
+              {{"now", "HH:NN", 1, 1, 1, true}, {"now", "DD/MM/YY", 1, 60, 1, false}});
+    write_mxt(t.menus(), "main", {screen_image{}});
+    write_mnu(t.menus(), "now", trees::header(0), {program("b", "Beta Gamma", 5, 71)});
+    write_mxt(t.menus(), "now", {screen_image{}});
+    auto r = t.generate("main");
+    ASSERT_EQ(t.chained("tavik"), (strings{"main", "$C$"})) << r.screens.substr(0, 3000);
+    const std::string src = t.source("main");
+    EXPECT_NE(src.find("{  0,  5, 72,  \" 1. Alpha\", NORMAL },"), std::string::npos);
+    EXPECT_NE(src.find("FIELD f_now = "), std::string::npos);
+    EXPECT_NE(src.find("int do_menu_now(void)"), std::string::npos);
+}
+
+// The source is the user's file: the mode of any new file, whatever mode the
+// file it replaces had, and still put in place whole.
+TEST(Generator, TheSourceGetsTheModeOfANewFile)
+{
+    tree_dir t;
+    trees::single(t, 0);
+    const fs::path src = t.src() / "main.c";
+    for (mode_t mask : {022, 002, 077}) {
+        SCOPED_TRACE(mask);
+        std::ofstream(src) << "old";
+        fs::permissions(src, fs::perms::owner_read | fs::perms::owner_write);
+        const mode_t old_mask = ::umask(mask);
+        auto r = t.generate("main");
+        ::umask(old_mask);
+        ASSERT_EQ(t.chained("tavik"), (strings{"main", "$C$"})) << r.screens.substr(0, 2000);
+        EXPECT_EQ(static_cast<unsigned>(fs::status(src).permissions()), 0666u & ~static_cast<unsigned>(mask));
+        EXPECT_NE(t.source("main").find("int do_menu_stock(void)"), std::string::npos);
+        EXPECT_EQ(files_in(t.src()), strings{"main.c"});
+    }
 }

@@ -200,3 +200,77 @@ TEST_F(Programs, ProjectMenusAskForThePasswordAndHandOnATicket)
     EXPECT_NE(r.screens.find("Access denied"), std::string::npos);
     EXPECT_FALSE(r.screens.find("Sales Ledger") != std::string::npos && r.screens.find("Sales Ledger") < r.screens.find("Access denied"));
 }
+
+// The three screens of the main menu lie one over the other: a click acts on
+// the prompts of the screen shown only, never on another screen's prompt in
+// the same place or where the shown screen has none.
+TEST_F(Programs, OnlyTheShownScreensPromptsAnswerTheMouse)
+{
+    const std::string exe = build(kinds[6]);
+    for (const char *p : {"two", "three"}) standin::write_program(t.bin(), p, 0);
+    const char *started[] = {"one", "two", "three", "tavik"};
+    auto nothing_chained = [&] {
+        for (const char *p : started) EXPECT_FALSE(t.chained(p)) << p;
+    };
+    // Each run starts with no program started.
+    auto run = [&](const std::string &keys) {
+        for (const char *p : started) fs::remove(t.bin() / (std::string(p) + ".args"));
+        return t.run({exe}, keys);
+    };
+    // Screen 1 ("First Program" on row 5, "Second Program" on row 6); screen 3
+    // has "Third Program" on row 7, screen 2 "Deep Menu" on row 5.
+    auto r = run("<Click 7 12>");
+    EXPECT_EQ(r.status, 99) << r.screens.substr(0, 2000);
+    nothing_chained();
+    r = run("<Click 5 20>");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(t.chained("one"), strings{});
+
+    // Screen 2, shown when its prompt is the current one.
+    r = run("<Down><Down><Click 6 12><Click 7 12>");
+    EXPECT_EQ(r.status, 99);
+    nothing_chained();
+    std::string last = r.screens.substr(r.screens.rfind("\n=== ") + 1);
+    EXPECT_NE(last.find("Screen Two"), std::string::npos) << last.substr(0, 2500);
+    EXPECT_EQ(last.find("Down Here"), std::string::npos);
+    r = run("<Down><Down><Click 5 12>");
+    EXPECT_EQ(r.status, 99);
+    last = r.screens.substr(r.screens.rfind("\n=== ") + 1);
+    EXPECT_NE(last.find("Down Here"), std::string::npos) << last.substr(0, 2500);   // the sub-menu opened
+
+    // Screen 3, reached by wrapping up from the first prompt.
+    r = run("<Up><Click 5 12><Click 6 12>");
+    EXPECT_EQ(r.status, 99);
+    nothing_chained();
+    r = run("<Up><Click 7 12>");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(t.chained("three"), strings{});
+
+    // The key legend keeps its zones through the changes of screen.
+    r = run("<Up><Down><Down>");
+    last = r.screens.substr(r.screens.rfind("\n=== ") + 1);
+    std::istringstream in(last);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);) rows.push_back(line);
+    ASSERT_GT(rows.size(), 24u);
+    const std::size_t exit_at = rows[24].find("Exit");
+    ASSERT_NE(exit_at, std::string::npos) << rows[24];
+    r = run("<Up><Down><Down><Click 24 " + std::to_string(exit_at + 2) + ">");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(t.chained("tavik"), strings{});   // NEXT_PROGRAM: the menu was left
+}
+
+TEST_F(Programs, ProjectMenusRefuseAPasswordFileOthersMayWrite)
+{
+    setenv("HOME", t.root().c_str(), 1);
+    ASSERT_EQ(setperms("LEDGER", "anna", "s3cret!", 7), 0);
+    const std::string exe = build(kinds[4]);
+    const fs::path pwd = t.root() / "ledger.pwd";
+    fs::permissions(pwd, fs::perms::group_write, fs::perm_options::add);
+    auto r = t.run({exe}, "anna<Enter>s3cret!<Enter>P");
+    EXPECT_EQ(r.status, 1) << r.screens.substr(0, 2000);
+    EXPECT_NE(r.screens.find("Access refused: other users may write"), std::string::npos) << r.screens.substr(0, 2500);
+    EXPECT_NE(r.screens.find("ledger.pwd"), std::string::npos) << r.screens.substr(r.screens.rfind("\n=== "), 2500);
+    EXPECT_EQ(r.screens.find("User Id"), std::string::npos);   // asked nothing
+    EXPECT_FALSE(t.chained("payroll"));
+}

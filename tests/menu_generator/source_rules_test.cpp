@@ -51,8 +51,12 @@ TEST_F(InProcess, TablesOfNinePromptsAndThreeScreens)
     EXPECT_NE(src.find("static int whdl[3];"), std::string::npos);
     EXPECT_NE(src.find("for (i = 2; i >= 0; i--)"), std::string::npos);
     EXPECT_NE(src.find("{  2, 11,  5,  \"Prompt 9\", NORMAL },"), std::string::npos);
-    // The zones of all three screens share one mouse level.
-    EXPECT_NE(src.find("      if (i > 0)\n         mouse_level--;\n      do_mouse(mnu_main, i);"), std::string::npos);
+    // One mouse level for the three screens, holding the zones of the screen
+    // on top; showing another screen's prompt puts that screen's zones there.
+    EXPECT_EQ(count(src, "do_mouse(mnu_main, 2);"), 1);
+    EXPECT_NE(section(src, "void disp_prompt(struct mnutab *mptr, int flag)", "top_w(")
+                  .find("      if (mptr->screen < 3)\n         screen_mouse(mnu_main, mptr->screen);"),
+              std::string::npos);
     // Three pages, three blocks of their own.
     EXPECT_EQ(count(section(src, "void dsp_text_main(void)\n{", "\n}\n"), "dup_w();"), 3);
 }
@@ -79,7 +83,10 @@ TEST_F(InProcess, OnlyShownDateFieldsAreRefreshed)
     trees::single(t, 0);   // "now" shown, "today" not
     const std::string src = generate(t, "main");
     EXPECT_EQ(count(src, "FIELD f_"), 1);
-    EXPECT_EQ(count(src, "strcpy(f_now.fbuff, ltocon(today(), f_now.fmask, 1));"), 1);
+    // The buffer holds 20 characters whatever the mask gives.
+    EXPECT_EQ(count(src, "strncpy(f_now.fbuff, ltocon(today(), f_now.fmask, 1), sizeof(tmpinput) - 1);\n"
+                         "   f_now.fbuff[sizeof(tmpinput) - 1] = '\\0';"),
+              1);
     EXPECT_EQ(src.find("f_today"), std::string::npos);
     EXPECT_NE(src.find("xdisp_w(f_now.frow, f_now.fcol, f_now.fattrib_on, fmt_text(&f_now));"), std::string::npos);
 }
@@ -102,6 +109,10 @@ TEST_F(InProcess, TextsOfTheDefinitionAreSafeInTheSource)
     // Prompts are never formats: every prompt is written with xdisp_w.
     EXPECT_EQ(count(src, "disp_w(mptr->row"), count(src, "xdisp_w(mptr->row"));
     EXPECT_EQ(count(src, "xdisp_w(mptr->row"), 2);
+    // Prompt bytes above 127 are negative in a char: the ctype calls get them
+    // as unsigned char.
+    for (const char *call : {"isupper(*", "isdigit(*", "isupper((unsigned char)*", "isdigit((unsigned char)*"})
+        EXPECT_EQ(count(src, call), std::string(call).find("unsigned") == std::string::npos ? 0 : 3) << call;
 }
 
 TEST_F(InProcess, StyleNMenusAddNoMouseZones)

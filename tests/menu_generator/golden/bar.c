@@ -236,7 +236,7 @@ void do_mouse(struct mnutab *mtab, int scrnum)
    {
       i++;
       for(tp = mtab->text; *tp; tp++)
-         if (isupper(*tp) || isdigit(*tp))
+         if (isupper((unsigned char)*tp) || isdigit((unsigned char)*tp))
             break;
 
       if (!*tp)
@@ -282,7 +282,7 @@ int match_ch(struct mnutab *menu, int ch)
 */
    for (i = 0, mptr = menu;  mptr->text != NULL;  mptr++, i++)
       for (pptr = mptr->text;  *pptr;  pptr++)
-         if ((isupper(*pptr) || isdigit(*pptr)) && *pptr == toupper(ch))
+         if ((isupper((unsigned char)*pptr) || isdigit((unsigned char)*pptr)) && *pptr == toupper(ch))
          {
             disp_prompt(mptr, 0);
             return (i);
@@ -327,7 +327,7 @@ void disp_prompt(struct mnutab *mptr, int flag)
 */
    for (i = 0, pptr = mptr->text;  *pptr;  i++, pptr++)
    {
-      if (isupper(*pptr) || isdigit(*pptr))
+      if (isupper((unsigned char)*pptr) || isdigit((unsigned char)*pptr))
       {
          sel_w(&whdl[mptr->screen]);
          poke_w(mptr->row, mptr->col + i, BOLD, *pptr);

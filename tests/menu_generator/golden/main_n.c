@@ -214,7 +214,7 @@ int ch;
 */
    for (i = 0, mptr = menu;  mptr->text != NULL;  mptr++, i++)
       for (pptr = mptr->text;  *pptr;  pptr++)
-         if ((isupper(*pptr) || isdigit(*pptr)) && *pptr == toupper(ch))
+         if ((isupper((unsigned char)*pptr) || isdigit((unsigned char)*pptr)) && *pptr == toupper(ch))
          {
             disp_prompt(mptr, 0);
             return (i);
@@ -247,7 +247,8 @@ int flag;
 * Update Date & Time every key press
 */
    sel_w(&whdl[0]);
-   strcpy(f_now.fbuff, ltocon(today(), f_now.fmask, 1));
+   strncpy(f_now.fbuff, ltocon(today(), f_now.fmask, 1), sizeof(tmpinput) - 1);
+   f_now.fbuff[sizeof(tmpinput) - 1] = '\0';
    xdisp_w(f_now.frow, f_now.fcol, f_now.fattrib_on, fmt_text(&f_now));
 
 
@@ -269,7 +270,7 @@ int flag;
 */
    for (i = 0, pptr = mptr->text;  *pptr;  i++, pptr++)
    {
-      if (isupper(*pptr) || isdigit(*pptr))
+      if (isupper((unsigned char)*pptr) || isdigit((unsigned char)*pptr))
       {
          sel_w(&whdl[mptr->screen]);
          poke_w(mptr->row, mptr->col + i, BOLD, *pptr);

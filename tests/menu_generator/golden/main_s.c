@@ -206,7 +206,7 @@ int scrnum;
    {
       i++;
       for(tp = mtab->text; *tp; tp++)
-         if (isupper(*tp) || isdigit(*tp))
+         if (isupper((unsigned char)*tp) || isdigit((unsigned char)*tp))
             break;
 
       if (!*tp)
@@ -256,7 +256,7 @@ int ch;
 */
    for (i = 0, mptr = menu;  mptr->text != NULL;  mptr++, i++)
       for (pptr = mptr->text;  *pptr;  pptr++)
-         if ((isupper(*pptr) || isdigit(*pptr)) && *pptr == toupper(ch))
+         if ((isupper((unsigned char)*pptr) || isdigit((unsigned char)*pptr)) && *pptr == toupper(ch))
          {
             disp_prompt(mptr, 0);
             return (i);
@@ -289,7 +289,8 @@ int flag;
 * Update Date & Time every key press
 */
    sel_w(&whdl[0]);
-   strcpy(f_now.fbuff, ltocon(today(), f_now.fmask, 1));
+   strncpy(f_now.fbuff, ltocon(today(), f_now.fmask, 1), sizeof(tmpinput) - 1);
+   f_now.fbuff[sizeof(tmpinput) - 1] = '\0';
    xdisp_w(f_now.frow, f_now.fcol, f_now.fattrib_on, fmt_text(&f_now));
 
 
@@ -311,7 +312,7 @@ int flag;
 */
    for (i = 0, pptr = mptr->text;  *pptr;  i++, pptr++)
    {
-      if (isupper(*pptr) || isdigit(*pptr))
+      if (isupper((unsigned char)*pptr) || isdigit((unsigned char)*pptr))
       {
          sel_w(&whdl[mptr->screen]);
          poke_w(mptr->row, mptr->col + i, BOLD, *pptr);

@@ -137,6 +137,7 @@ void init_screen(void);
 void execute_prog(char *prog);
 #ifdef MOUSE
 void do_mouse(struct mnutab *mtab, int scrnum);
+void screen_mouse(struct mnutab *mtab, int scrnum);
 #endif
 void do_screen(struct mnutab *mtab, int scrnum);
 void disp_prompt(struct mnutab *mptr, int flag);
@@ -213,7 +214,7 @@ void do_mouse(struct mnutab *mtab, int scrnum)
    {
       i++;
       for(tp = mtab->text; *tp; tp++)
-         if (isupper(*tp) || isdigit(*tp))
+         if (isupper((unsigned char)*tp) || isdigit((unsigned char)*tp))
             break;
 
       if (!*tp)
@@ -223,6 +224,38 @@ void do_mouse(struct mnutab *mtab, int scrnum)
          mouse_add_object(r + mtab->row, c + mtab->col, r + mtab->row, c + mtab->col + strlen(mtab->text) - 1, *tp, i, NULL);
       mtab++;
    }
+}
+#endif
+
+/*
+* FUNCTION screen-mouse - mouse objects of the shown screen only
+*/
+#ifdef MOUSE
+void screen_mouse(struct mnutab *mtab, int scrnum)
+   /*
+    * mtab is the main menu, whose screens share one level of mouse objects.
+    * scrnum is the screen now shown: only its options answer the mouse.
+   */
+{
+   int i = 0;
+   char *tp;
+   struct mnutab *mptr = mtab;
+
+   while (mptr->screen != -1)
+   {
+      i++;
+      for(tp = mptr->text; *tp; tp++)
+         if (isupper((unsigned char)*tp) || isdigit((unsigned char)*tp))
+            break;
+
+      if (!*tp)
+         tp = mptr->text;
+
+      mouse_delete_object(*tp, i, NULL);
+      mptr++;
+   }
+   mouse_level--;
+   do_mouse(mtab, scrnum);
 }
 #endif
 
@@ -259,7 +292,7 @@ int match_ch(struct mnutab *menu, int ch)
 */
    for (i = 0, mptr = menu;  mptr->text != NULL;  mptr++, i++)
       for (pptr = mptr->text;  *pptr;  pptr++)
-         if ((isupper(*pptr) || isdigit(*pptr)) && *pptr == toupper(ch))
+         if ((isupper((unsigned char)*pptr) || isdigit((unsigned char)*pptr)) && *pptr == toupper(ch))
          {
             disp_prompt(mptr, 0);
             return (i);
@@ -292,9 +325,11 @@ void disp_prompt(struct mnutab *mptr, int flag)
    for (i = 0; i < 3; i++)
    {
       sel_w(&whdl[i]);
-      strcpy(f_now.fbuff, ltocon(today(), f_now.fmask, 1));
+      strncpy(f_now.fbuff, ltocon(today(), f_now.fmask, 1), sizeof(tmpinput) - 1);
+      f_now.fbuff[sizeof(tmpinput) - 1] = '\0';
       xdisp_w(f_now.frow, f_now.fcol, f_now.fattrib_on, fmt_text(&f_now));
-      strcpy(f_today.fbuff, ltocon(today(), f_today.fmask, 1));
+      strncpy(f_today.fbuff, ltocon(today(), f_today.fmask, 1), sizeof(tmpinput) - 1);
+      f_today.fbuff[sizeof(tmpinput) - 1] = '\0';
       xdisp_w(f_today.frow, f_today.fcol, f_today.fattrib_on, fmt_text(&f_today));
    }
 
@@ -304,6 +339,10 @@ void disp_prompt(struct mnutab *mptr, int flag)
 */
    if (!flag)
    {
+#ifdef MOUSE
+      if (mptr->screen < 3)
+         screen_mouse(mnu_multi, mptr->screen);
+#endif
       top_w(&whdl[mptr->screen]);
       xdisp_w(mptr->row, mptr->col, REVVID, mptr->text);
       return;
@@ -317,7 +356,7 @@ void disp_prompt(struct mnutab *mptr, int flag)
 */
    for (i = 0, pptr = mptr->text;  *pptr;  i++, pptr++)
    {
-      if (isupper(*pptr) || isdigit(*pptr))
+      if (isupper((unsigned char)*pptr) || isdigit((unsigned char)*pptr))
       {
          sel_w(&whdl[mptr->screen]);
          poke_w(mptr->row, mptr->col + i, BOLD, *pptr);
@@ -424,12 +463,10 @@ int do_menu_multi(void)
    {
       whdl[i] = 0;
       ncreate_w(1, 1, (w_nrows - 1), w_ncols, &whdl[i]);
-#ifdef MOUSE
-      if (i > 0)
-         mouse_level--;
-      do_mouse(mnu_multi, i);
-#endif
    }
+#ifdef MOUSE
+   do_mouse(mnu_multi, 2);
+#endif
    dsp_text_multi();
    for (i = 0; i < 3; i++)
    {

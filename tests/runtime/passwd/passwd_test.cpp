@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -198,4 +201,132 @@ TEST_F(Access, MenuPasswdMakesTheFileFromStandardInput)
     EXPECT_NE(std::system((run + " LEDGER anna 12 < /dev/null 2>/dev/null").c_str()), 0);
     EXPECT_EQ(std::system((run + " -d LEDGER anna").c_str()), 0);
     EXPECT_FALSE(check_password("LEDGER", "anna", "pass word"));
+}
+
+namespace {
+
+struct tool_run {
+    int status;
+    std::string err;
+};
+
+// menu-passwd with HOME at the test's home, password lines on standard input.
+tool_run menu_passwd(const temp_dir &home, const std::string &args, const std::string &input = "pass word\n")
+{
+    home.write("stdin", input);
+    const std::string tool = std::string(WEXLO_BINARY_DIR) + "/programs/menu-passwd";
+    const std::string cmd = "HOME='" + home.path.string() + "' '" + tool + "' " + args + " < '" + (home / "stdin") +
+                            "' 2> '" + (home / "stderr") + "'";
+    const int st = std::system(cmd.c_str());
+    std::filesystem::remove(home.path / "stdin");
+    tool_run r{WIFEXITED(st) ? WEXITSTATUS(st) : -1, home.read("stderr")};
+    std::filesystem::remove(home.path / "stderr");
+    return r;
+}
+
+}
+
+TEST_F(Access, MenuPasswdTakesOnlyPermissionsAnUnsignedIntHolds)
+{
+    struct perms_case {
+        const char *perms;
+        int status;
+        std::optional<unsigned> stored;
+    } cases[] = {
+        {"99999999999", 2, std::nullopt},
+        {"-1", 2, std::nullopt},   // would be every bit
+        {"4294967296", 2, std::nullopt},
+        {"+5", 2, std::nullopt},
+        {"' 5'", 2, std::nullopt},
+        {"12x", 2, std::nullopt},
+        {"0x", 2, std::nullopt},
+        {"4294967295", 0, 4294967295u},
+        {"0x10", 0, 16u},
+        {"0", 0, 0u},
+    };
+    for (const perms_case &c : cases) {
+        SCOPED_TRACE(c.perms);
+        std::filesystem::remove(home_.path / "ledger.pwd");
+        const tool_run r = menu_passwd(home_, std::string("LEDGER anna ") + c.perms);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.status == 2) {
+            EXPECT_NE(r.err.find("PERMS must be a number from 0 to 4294967295"), std::string::npos) << r.err;
+            EXPECT_FALSE(std::filesystem::exists(home_.path / "ledger.pwd"));
+        }
+        EXPECT_EQ(check_password("LEDGER", "anna", "pass word"), c.stored);
+    }
+}
+
+TEST_F(Access, MenuPasswdDeleteSaysWhenNothingIsRemoved)
+{
+    // No password file at all: nothing is made.
+    tool_run r = menu_passwd(home_, "-d LEDGER anna");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("anna is not a user of project LEDGER: nothing removed"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(home_.path / "ledger.pwd"));
+
+    ASSERT_EQ(menu_passwd(home_, "LEDGER anna 12").status, 0);
+    const std::string before = home_.read("ledger.pwd");
+    r = menu_passwd(home_, "-d LEDGER carl");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("carl is not a user of project LEDGER"), std::string::npos) << r.err;
+    EXPECT_EQ(home_.read("ledger.pwd"), before);
+    EXPECT_EQ(setperms("LEDGER", "carl", nullptr, 0), 1);
+
+    r = menu_passwd(home_, "-d LEDGER anna");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(home_.read("ledger.pwd"), "");
+    EXPECT_EQ(menu_passwd(home_, "-d LEDGER anna").status, 1);
+}
+
+TEST_F(Access, StoredPermissionsOutOfRangeMakeALineDamaged)
+{
+    for (const char *bad : {"-1", "99999999999", "+7", ""}) {
+        SCOPED_TRACE(bad);
+        std::filesystem::remove(home_.path / "ledger.pwd");
+        ASSERT_EQ(setperms("LEDGER", "anna", "s3cret!", 7), 0);
+        auto lines = read_lines(home_ / "ledger.pwd");
+        ASSERT_TRUE(lines && lines->size() == 1u);
+        auto f = split((*lines)[0], ':');
+        f[1] = bad;
+        home_.write("ledger.pwd", f[0] + ":" + f[1] + ":" + f[2] + ":" + f[3] + ":" + f[4] + "\n");
+        EXPECT_FALSE(check_password("LEDGER", "anna", "s3cret!"));
+    }
+}
+
+TEST_F(Access, CheckpermsRefusesFilesOthersMayWrite)
+{
+    ASSERT_EQ(setperms("LEDGER", "anna", "s3cret!", 9), 0);
+    char user[NAMEARLEN], pass[PWDARLEN];
+    char prog[] = "menu";
+    char *argv[] = {prog, nullptr};
+    const std::filesystem::path pwd = home_.path / "ledger.pwd", tkt = home_.path / "ledger.tkt";
+    using std::filesystem::perms;
+    struct mode_case {
+        const char *what;
+        std::filesystem::path file;
+        perms mode;
+    } refused[] = {
+        {"password file, group", pwd, perms::owner_read | perms::owner_write | perms::group_write},
+        {"password file, others", pwd, perms::owner_read | perms::owner_write | perms::others_write},
+        {"ticket file, others", tkt, perms::owner_read | perms::owner_write | perms::others_write},
+    };
+    home_.write("ledger.tkt", "");
+    for (const mode_case &c : refused) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::permissions(c.file, c.mode);
+        EXPECT_EXIT(
+            {
+                testing_support::type("anna<Enter>s3cret!<Enter><Enter>");
+                checkperms("LEDGER", 1, argv, user, pass);
+                std::exit(0);
+            },
+            testing::ExitedWithCode(1), "");
+        std::filesystem::permissions(c.file, perms::owner_read | perms::owner_write);
+    }
+    // Readable by others is not writable by them.
+    std::filesystem::permissions(pwd, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    testing_support::type("anna<Enter>s3cret!<Enter>");
+    EXPECT_EQ(checkperms("LEDGER", 1, argv, user, pass), 9u);
 }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 #include <unistd.h>
 
@@ -111,6 +112,19 @@ TEST_F(DosFiles, TemporaryFilesGetFreshLowerCaseNames)
         EXPECT_EQ(base.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789"), std::string::npos) << base;
         EXPECT_TRUE(fs::is_regular_file(name));
     }
+}
+
+// A work file is its owner's; one that will take the place of a user's file
+// gets what any new file gets, and the file status shows which.
+TEST_F(DosFiles, TemporaryFilesAreTheOwnersOrLikeAnyNewFile)
+{
+    const mode_t old_mask = ::umask(022);
+    std::string own = dir / "QVXXXXXX", shared = own;
+    pf::file_handle a(pf::create_temp(own)), b(pf::create_temp(shared, pf::temp_access::shared));
+    ::umask(old_mask);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(pf::file_status(own)->permissions, 0600u);
+    EXPECT_EQ(pf::file_status(shared)->permissions, 0644u);
 }
 
 TEST_F(DosFiles, ReadsComeBackShortAtTheEndOfTheFile)
