@@ -37,6 +37,11 @@ grep -q 'Code 40' "$work/screens" || { echo "no formatted text"; exit 1; }
 grep -q 'Mixed Üß' "$work/screens" || { echo "no code page 437 text"; exit 1; }
 grep -q ' Enter Select Esc eXit' "$work/screens" || { echo "no key line"; exit 1; }
 
+# Each run starts the dump file afresh: a second run leaves one run's screens.
+waits=$(grep -c '^=== ' "$work/screens")
+WEXLO_KEYS="$work/keys" WEXLO_SCREENS="$work/screens" "$work/boxes-gcc" >/dev/null
+[ "$(grep -c '^=== ' "$work/screens")" -eq "$waits" ] || { echo "the dump file grew across runs"; exit 1; }
+
 # The script used up ends the program with its own status.
 printf 'x' > "$work/keys"
 set +e
