@@ -5,15 +5,7 @@
 # library; then a few of its checks run headless.
 set -euo pipefail
 src=$1 bin=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cmake --install "$bin" --prefix "$work/prefix" >/dev/null
-export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
-sanitize=()
-if grep -q '^WEXLO_SANITIZE:BOOL=ON' "$bin/CMakeCache.txt"; then
-  sanitize=(-fsanitize=address,undefined)
-fi
+. "$src/tests/scripts/support/installed_library.sh"
 
 prog="$src/tests/scripts/c_programs/interface.c"
 for cc in gcc clang; do
