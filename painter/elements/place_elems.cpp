@@ -175,10 +175,10 @@ void input_mode(elemrec &e)
 
 int place_elems()
 {
-    const short popup_was = menu_popup;
+    const int popup_was = menu_popup;
     menu_popup = 1;
     struct restore {
-        short was;
+        int was;
         ~restore() { menu_popup = was; }
     } restore_popup{popup_was};
     add_elem_zones();

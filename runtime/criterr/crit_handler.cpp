@@ -11,7 +11,7 @@
 #include <cstdio>
 
 extern "C" {
-short prt_port = 0;
+int prt_port = 0;
 }
 
 namespace criterr {

@@ -35,4 +35,7 @@ constexpr int two_digit_year(int yy)
     return yy < base_year % 100 ? 2000 + yy : 1900 + yy;
 }
 
+// get2dig for the library's own read-only texts.
+int read2dig(const char **pointer);
+
 }

@@ -40,17 +40,17 @@ extern "C" std::int32_t contol(const char *text, const char *mask_text)
         switch (c) {
         case 'Y':
             if (i + 3 < mask.size() && mask[i + 3] == 'Y') {
-                int high = get2dig(&p);
-                int low = get2dig(&p);
+                int high = dates::read2dig(&p);
+                int low = dates::read2dig(&p);
                 // A broken half makes the whole year invalid, not a year off by a code.
                 year = high < 0 || low < 0 ? -1 : high * 100 + low;
                 i += 3;
             } else if (i + 2 < mask.size() && mask[i + 2] == 'Y') {
                 if (*p != '\0') ++p;
-                year = dates::two_digit_year(get2dig(&p));
+                year = dates::two_digit_year(dates::read2dig(&p));
                 i += 2;
             } else if (i + 1 < mask.size() && mask[i + 1] == 'Y') {
-                year = dates::two_digit_year(get2dig(&p));
+                year = dates::two_digit_year(dates::read2dig(&p));
                 i += 1;
             }
             // Beyond 2069 a year has no two-digit form; the calendar ends there.
@@ -59,11 +59,11 @@ extern "C" std::int32_t contol(const char *text, const char *mask_text)
                 year = dates::base_year;
             }
             break;
-        case 'M': month = checked(get2dig(&p), 1, 12, dates::invalid_month, 1); twin(); break;
-        case 'D': day = get2dig(&p); twin(); break;
-        case 'H': hours = checked(get2dig(&p), 0, 23, dates::invalid_hours, 0); twin(); break;
-        case 'N': minutes = checked(get2dig(&p), 0, 59, dates::invalid_minutes, 0); twin(); break;
-        case 'S': seconds = checked(get2dig(&p), 0, 59, dates::invalid_seconds, 0); twin(); break;
+        case 'M': month = checked(dates::read2dig(&p), 1, 12, dates::invalid_month, 1); twin(); break;
+        case 'D': day = dates::read2dig(&p); twin(); break;
+        case 'H': hours = checked(dates::read2dig(&p), 0, 23, dates::invalid_hours, 0); twin(); break;
+        case 'N': minutes = checked(dates::read2dig(&p), 0, 59, dates::invalid_minutes, 0); twin(); break;
+        case 'S': seconds = checked(dates::read2dig(&p), 0, 59, dates::invalid_seconds, 0); twin(); break;
         default: break;     // separators are not in the text
         }
     }

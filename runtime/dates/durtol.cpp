@@ -16,7 +16,7 @@ extern "C" std::int32_t durtol(const char *text)
     std::array<int, 6> part{};   // years, months, days, hours, minutes, seconds
     const char *p = text;
     for (int &v : part) {
-        v = get2dig(&p);
+        v = dates::read2dig(&p);
         if (v < 0) { dates::report(dates::invalid_date); return 0; }
     }
 

@@ -1,5 +1,6 @@
 // Two-digit decimal fields, the unit of every date text.
 #include "wexlo/dates.h"
+#include "dates/calendar.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,7 +12,7 @@ extern "C" void cat2dig(int n, char *text)
     std::strcat(text, digits);
 }
 
-extern "C" int get2dig(const char **pointer)
+int dates::read2dig(const char **pointer)
 {
     const char *p = *pointer;
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -23,4 +24,13 @@ extern "C" int get2dig(const char **pointer)
     if (!digit(p[1])) { *pointer = p + 2; return -4; }
     *pointer = p + 2;
     return (p[0] - '0') * 10 + (p[1] - '0');
+}
+
+// Programs pass their own char pointer; the text itself is only read.
+extern "C" int get2dig(char **pointer)
+{
+    const char *p = *pointer;
+    const int result = dates::read2dig(&p);
+    *pointer += p - *pointer;
+    return result;
 }

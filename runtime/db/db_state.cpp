@@ -16,7 +16,7 @@ extern "C" {
 dbdriver db_drivers[DB_DRIVERS + 1];
 dbfile db_files[DB_FILES] = {closed_file(), closed_file(), closed_file(), closed_file(),
                               closed_file(), closed_file(), closed_file(), closed_file()};
-short db_quiet = 0;
+int db_quiet = 0;
 }
 
 namespace db {

@@ -8,8 +8,8 @@
 
 extern "C" {
 char editorname[env::editor_max + 1] = "";
-short env_opts[10] = {1, 95, 0, 0, 1, 1, 1, 0, 1, 0};
-short env_compress = 1;
+int env_opts[10] = {1, 95, 0, 0, 1, 1, 1, 0, 1, 0};
+int env_compress = 1;
 }
 
 namespace env {

@@ -1,4 +1,4 @@
 // The key that ended the last field, choice bar or list: callers test it afterwards.
 #include "field.h"
 
-short ichar = 0;
+int ichar = 0;

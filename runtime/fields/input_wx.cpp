@@ -16,10 +16,10 @@ namespace {
 // key that ended this one is what its caller reads.
 bool passes(FIELD *field, int key)
 {
-    ichar = static_cast<short>(key);
+    ichar = key;
     if (field->fvalid == nullptr) return true;
     const bool ok = field->fvalid(field) != 0;
-    ichar = static_cast<short>(key);
+    ichar = key;
     return ok;
 }
 
@@ -50,7 +50,7 @@ extern "C" int input_wx(FIELD *field, ...)
         } else {
             key = field->finput(field);
         }
-        ichar = static_cast<short>(key);
+        ichar = key;
         if (key == K_CR) {
             if (passes(field, key)) break;
         } else if (key == K_ESC) {
@@ -66,10 +66,10 @@ extern "C" int input_wx(FIELD *field, ...)
         if (field->finput == nullptr) break;
     }
 
-    ichar = static_cast<short>(key);
+    ichar = key;
     if (key != K_ESC && field->fpost != nullptr) {
         field->fpost(field);
-        ichar = static_cast<short>(key);
+        ichar = key;
     }
     return key;
 }

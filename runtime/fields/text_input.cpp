@@ -188,7 +188,7 @@ void finish(edit_value &ed)
 
 }
 
-extern "C" short text_input(FIELD *field)
+extern "C" int text_input(FIELD *field)
 {
     if (field == nullptr || field->fbuff == nullptr) return K_ESC;
     auto &e = engine();
@@ -207,5 +207,5 @@ extern "C" short text_input(FIELD *field)
     finish(ed);
     mouse_delete_object(0, 0, "INPUT");
     cursor(previous);
-    return static_cast<short>(key);
+    return key;
 }

@@ -1,5 +1,5 @@
 // Making a path absolute: "." and ".." resolved against the current
-// directory, without any limit on the length of the result.
+// directory; the result is refused when it does not fit the caller's buffer.
 #include "wexlo.h"
 #include "runtime/platform/programs.h"
 
@@ -18,7 +18,7 @@ bool has_drive(const std::string &p)
 
 }
 
-extern "C" int full_path(char *path, int size)
+extern "C" int full_path_n(char *path, int size)
 {
     if (path == nullptr) return -1;
     const std::string in = path;
@@ -66,3 +66,5 @@ extern "C" int full_path(char *path, int size)
     std::memcpy(path, out.c_str(), out.size() + 1);
     return 0;
 }
+
+extern "C" int full_path(char *path) { return full_path_n(path, FULL_PATH_MAX); }

@@ -19,7 +19,7 @@ extern "C" {
 #define NO_BLANK       0x02
 
 /* One data-entry field. Generated programs initialise all fifteen members in
- * this order. fbuff holds only the typed characters (a negative number with a
+ * this order; the numbers keep the record's 16-bit widths, the hooks return int. fbuff holds only the typed characters (a negative number with a
  * leading "-"); it must hold flen characters, one more for every blank,
  * parenthesis and dash of the picture unless ftype is F_DATE, and the NUL. */
 typedef struct FIELD FIELD;
@@ -35,14 +35,14 @@ struct FIELD {
     short fattrib_on;    /* attribute while editing and for display */
     short fattrib_off;   /* attribute once editing ends */
     short fflags;        /* 0x01 stay when full, 0x08 full ends on a key, 0x20 Home and End end */
-    short (*fpre)(FIELD *);     /* before input; 0 skips the field */
-    short (*finput)(FIELD *);   /* the editor: returns the key that ended it; NULL only shows */
-    short (*fvalid)(FIELD *);   /* 0 sends the user back into the field */
+    int (*fpre)(FIELD *);       /* before input; 0 skips the field */
+    int (*finput)(FIELD *);     /* the editor: returns the key that ended it; NULL only shows */
+    int (*fvalid)(FIELD *);     /* 0 sends the user back into the field */
     void (*fpost)(FIELD *);     /* after the field ended with any key but Esc */
 };
 
 /* The last key read by input_wx, choice_bar, pick_list and input_yesno. */
-extern short ichar;
+extern int ichar;
 
 /* Runs one field with its hooks; the keys after field are the extra keys that
  * may end it, closed by 0. Returns the key that ended it (also in ichar), or
@@ -51,7 +51,7 @@ extern short ichar;
 int input_wx(FIELD *field, ...);
 
 /* The line editor that finput normally names. */
-short text_input(FIELD *field);
+int text_input(FIELD *field);
 
 /* The value formatted through the picture for display, in a static buffer of
  * at most 256 characters that each call overwrites. Draws nothing. */

@@ -1,13 +1,10 @@
 // BIOS keystrokes to key codes, the translation table and the key names.
 #include "wexlo.h"
 
-#include <array>
-#include <cstdint>
-
-namespace {
+extern "C" {
 
 // Index i holds the scan code of key code 257 + i; 0 where no keystroke gives it.
-constexpr std::uint8_t scan_keys[101] = {
+const unsigned char scan_keys[101] = {
     0x1C, 0x0F, 0x01, 0x0E, 0x00,                                      // Enter Tab Esc Bs Btab
     0x4B, 0x4D, 0x48, 0x50, 0x52, 0x53, 0x47, 0x4F, 0x49, 0x51,        // Left .. PgDn
     0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41, 0x42, 0x43, 0x44,        // F1 .. F10
@@ -22,37 +19,22 @@ constexpr std::uint8_t scan_keys[101] = {
 };
 
 // Display names of the codes 256 .. 386.
-const std::array<const char *, 131> key_names = [] {
-    std::array<const char *, 131> t{};
-    static const char *const fixed[] = {"", "Enter", "Tab", "Esc", "Bs", "Btab", "Left", "Right", "Up", "Down",
-                                        "Ins", "Del", "Home", "End", "PgUp", "PgDn"};
-    static const char *const f[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
-                                    "F11", "F12", "F13", "F14", "F15", "F16", "F17", "F18", "F19", "F20"};
-    static const char *const af[] = {"AltF1", "AltF2", "AltF3", "AltF4", "AltF5",
-                                     "AltF6", "AltF7", "AltF8", "AltF9", "AltF10"};
-    static const char *const cf[] = {"^F1", "^F2", "^F3", "^F4", "^F5", "^F6", "^F7", "^F8", "^F9", "^F10"};
-    static const char *const alt[] = {"AltA", "AltB", "AltC", "AltD", "AltE", "AltF", "AltG", "AltH", "AltI",
-                                      "AltJ", "AltK", "AltL", "AltM", "AltN", "AltO", "AltP", "AltQ", "AltR",
-                                      "AltS", "AltT", "AltU", "AltV", "AltW", "AltX", "AltY", "AltZ",
-                                      "Alt1", "Alt2", "Alt3", "Alt4", "Alt5", "Alt6", "Alt7", "Alt8", "Alt9",
-                                      "Alt0", "Alt-", "Alt="};
-    static const char *const ctl[] = {"^Left", "^Right", "^PrtSc", "^End", "^Home", "^PgDn", "^PgUp",
-                                      "^A", "^B", "^C", "^D", "^E", "^F", "^G", "^H", "^I", "^J", "^K", "^L",
-                                      "^M", "^N", "^O", "^P", "^Q", "^R", "^S", "^T", "^U", "^V", "^W", "^X",
-                                      "^Y", "^Z", "M_Press", "M_Esc", "M_Release", "M_Menu"};
-    std::size_t i = 0;
-    for (auto *n : fixed) t[i++] = n;
-    for (auto *n : f) t[i++] = n;
-    for (auto *n : af) t[i++] = n;
-    for (auto *n : cf) t[i++] = n;
-    for (auto *n : alt) t[i++] = n;
-    for (auto *n : ctl) t[i++] = n;
-    return t;
-}();
+const char *const key_names[131] = {
+    "", "Enter", "Tab", "Esc", "Bs", "Btab", "Left", "Right", "Up", "Down",
+    "Ins", "Del", "Home", "End", "PgUp", "PgDn",
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
+    "F11", "F12", "F13", "F14", "F15", "F16", "F17", "F18", "F19", "F20",
+    "AltF1", "AltF2", "AltF3", "AltF4", "AltF5", "AltF6", "AltF7", "AltF8", "AltF9", "AltF10",
+    "^F1", "^F2", "^F3", "^F4", "^F5", "^F6", "^F7", "^F8", "^F9", "^F10",
+    "AltA", "AltB", "AltC", "AltD", "AltE", "AltF", "AltG", "AltH", "AltI", "AltJ", "AltK", "AltL", "AltM",
+    "AltN", "AltO", "AltP", "AltQ", "AltR", "AltS", "AltT", "AltU", "AltV", "AltW", "AltX", "AltY", "AltZ",
+    "Alt1", "Alt2", "Alt3", "Alt4", "Alt5", "Alt6", "Alt7", "Alt8", "Alt9", "Alt0", "Alt-", "Alt=",
+    "^Left", "^Right", "^PrtSc", "^End", "^Home", "^PgDn", "^PgUp",
+    "^A", "^B", "^C", "^D", "^E", "^F", "^G", "^H", "^I", "^J", "^K", "^L", "^M",
+    "^N", "^O", "^P", "^Q", "^R", "^S", "^T", "^U", "^V", "^W", "^X", "^Y", "^Z",
+    "M_Press", "M_Esc", "M_Release", "M_Menu",
+};
 
-}
-
-extern "C" {
 
 short ttykeys[256];
 
@@ -90,7 +72,7 @@ const char *key_name(int code)
             break;
         }
     }
-    return k > 0 && k < 130 ? key_names[static_cast<std::size_t>(k)] : "";
+    return k > 0 && k < 130 ? key_names[k] : "";
 }
 
 }

@@ -2,12 +2,12 @@
 #include "runtime/menus/menu_engine.h"
 
 extern "C" {
-short menu_steps = 0;
+int menu_steps = 0;
 int menu_bar_w = 0;
-short menu_reselect = 0;
+int menu_reselect = 0;
 char *menu_title = nullptr;
-short menu_popup = 0;
-short menu_depth = 0;
+int menu_popup = 0;
+int menu_depth = 0;
 int menu_w[MENU_DEPTHS] = {};
 }
 

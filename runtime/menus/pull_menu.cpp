@@ -13,13 +13,13 @@ using namespace wexlo::menus;
 // that no path leaves it lowered twice or raised.
 class depth_keeper {
 public:
-    depth_keeper() : saved_(static_cast<short>(std::clamp<int>(menu_depth, 0, MENU_DEPTHS - 1))) { menu_depth = saved_; }
+    depth_keeper() : saved_(std::clamp(menu_depth, 0, MENU_DEPTHS - 1)) { menu_depth = saved_; }
     ~depth_keeper() { menu_depth = saved_; }
     depth_keeper(const depth_keeper &) = delete;
     depth_keeper &operator=(const depth_keeper &) = delete;
 
 private:
-    short saved_;
+    int saved_;
 };
 
 struct pull_down {
@@ -55,7 +55,7 @@ extern "C" int pull_menu(menu_item *menu, int, int with_exit, int call_mode, int
     const zone_level level(popup);
     // A popup replaces its parent's window rather than stacking on it.
     if (popup) menu_depth = 1;
-    const short my_depth = menu_depth;
+    const int my_depth = menu_depth;
     add_entry_zones(menu, n, g.zone_drow, 0);
     pull_down p{menu, n, &menu_w[my_depth], remembered(menu, n)};
     open_pull_window(g, p.handle, with_exit, title);
@@ -138,7 +138,7 @@ extern "C" int pull_menu(menu_item *menu, int, int with_exit, int call_mode, int
             // not opened (a table that holds itself would nest without end).
             if (my_depth + 1 >= MENU_DEPTHS) continue;
             if (popup) drop_w(p.handle);
-            menu_depth = static_cast<short>(my_depth + 1);
+            menu_depth = my_depth + 1;
             const int result = pull_menu(e.submenu, -1, 1, call_mode, from_bar);
             sel_bar_w(menu_reselect);
             menu_depth = my_depth;

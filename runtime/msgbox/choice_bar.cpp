@@ -60,7 +60,7 @@ extern "C" int choice_bar(const choice_item *items, int selected, int help)
             break;
         case K_TAB:
         case K_ESC:
-            ichar = static_cast<short>(key);
+            ichar = key;
             return -1;
         case K_LEFT:
         case K_RIGHT:

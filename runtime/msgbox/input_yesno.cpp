@@ -43,7 +43,7 @@ extern "C" int input_yesno(int row, int col, int attr, int help, int value, ...)
             break;
         }
     }
-    ichar = static_cast<short>(key);
+    ichar = key;
     cursor(was);
     show(row, col, attr, value);
     return value;

@@ -31,7 +31,7 @@ int longest(char **names, int count)
 
 }
 
-extern "C" int choose_name(char **names, int count, const char *title, int current, short *match)
+extern "C" int choose_name(char **names, int count, const char *title, int current, int *match)
 {
     // The table holds 64 names; a longer list shows its first 64.
     count = std::min(count, most_names);

@@ -15,7 +15,7 @@ const choice_item match_items[] = {
 constexpr int match_help = 3;
 }
 
-extern "C" int key_match_type(int row, int col, short *match)
+extern "C" int key_match_type(int row, int col, int *match)
 {
     constexpr int height = 4, width = 21;
     ncreate_w(row, col, height, width, &match_w);

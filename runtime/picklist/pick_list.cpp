@@ -173,7 +173,7 @@ extern "C" int pick_list(int row, int col, int rows, int width, int *handle, int
         if (redraw) view.draw(ctx, true);
 
         int key = inchar();
-        ichar = static_cast<short>(key);
+        ichar = key;
         if (std::find(extra_keys.begin(), extra_keys.end(), key) != extra_keys.end()) key = K_CR;
         if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
 

@@ -116,7 +116,11 @@ bool headless_from_environment()
     text << in.rdbuf();
     headless_options opts;
     const char *screens = std::getenv("WEXLO_SCREENS");
-    if (screens != nullptr) opts.dump_path = screens;
+    if (screens != nullptr && *screens != '\0') {
+        opts.dump_path = screens;
+        // Each run starts its own dump; the waits below only append to it.
+        if (std::FILE *f = std::fopen(screens, "we")) std::fclose(f);
+    }
     const char *nomouse = std::getenv("WEXLO_NOMOUSE");
     opts.mouse = nomouse == nullptr || *nomouse == '\0';
     const char *nocolor = std::getenv("NO_COLOR");

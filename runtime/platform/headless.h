@@ -1,7 +1,8 @@
 // The headless backend: video memory is kept, not shown; keys and mouse events
 // come from a key script. Tests drive the library with it, and the real
 // programs run on it when WEXLO_KEYS names a script file (WEXLO_SCREENS, when
-// set, names a file that gets a dump of the screen at every wait for input).
+// set, names a file that each run starts afresh and that gets a dump of the
+// screen at every wait for input).
 #pragma once
 #include <functional>
 #include <string>

@@ -8,7 +8,7 @@
 
 extern "C" {
 
-int get_ports(unsigned short *words)
+int get_ports(unsigned int *words)
 {
     const platform::port_words table = platform::bios_port_words();
     int present = 0;
@@ -21,7 +21,7 @@ int get_ports(unsigned short *words)
 
 // The k-th parallel port listed shows its k-th letter in upper case, so that
 // each has a letter of its own to be chosen by.
-char **port_list(int count, const unsigned short *words)
+char **port_list(int count, const unsigned int *words)
 {
     if (count < 0) count = 0;
     auto **list = static_cast<char **>(xalloc(static_cast<unsigned>(count + 1) * sizeof(char *)));

@@ -41,28 +41,10 @@ void fill_blank_line()
     }
 }
 
-void loadvect(winrec *w)
-{
-    if (w == nullptr) {
-        // Nothing sensible can be drawn after this; waiting for a key would only hang.
-        report_and_exit("\r\nloadvect(): Loading WNULL window\r\n");
-    }
-    if (w->flags & win_deleted) report("\r\nloadvect(): Loading deleted window\r\n");
-    std::fill(std::begin(row_vector), std::end(row_vector), nullptr);
-    for (int r = 1; r <= w->nrows && r <= max_rows; ++r) row_vector[r] = w->row(r);
-}
-
 void make_current(winrec *w)
 {
     current_w = w;
     loadvect(w);
-}
-
-winrec *find_w(int *handle)
-{
-    for (winrec *w = stack_head; w != nullptr; w = w->next)
-        if (w->handle == handle) return w;
-    return nullptr;
 }
 
 winrec *top_window()
@@ -287,4 +269,24 @@ void free_windows(void)
     std::fill(std::begin(row_vector), std::end(row_vector), nullptr);
 }
 
+}
+
+using namespace wexlo;
+
+extern "C" void loadvect(winrec *w)
+{
+    if (w == nullptr) {
+        // Nothing sensible can be drawn after this; waiting for a key would only hang.
+        report_and_exit("\r\nloadvect(): Loading WNULL window\r\n");
+    }
+    if (w->flags & win_deleted) report("\r\nloadvect(): Loading deleted window\r\n");
+    std::fill(std::begin(row_vector), std::end(row_vector), nullptr);
+    for (int r = 1; r <= w->nrows && r <= max_rows; ++r) row_vector[r] = w->row(r);
+}
+
+extern "C" winrec *find_w(int *handle)
+{
+    for (winrec *w = stack_head; w != nullptr; w = w->next)
+        if (w->handle == handle) return w;
+    return nullptr;
 }

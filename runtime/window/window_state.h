@@ -3,15 +3,18 @@
 #include <cstdint>
 #include <vector>
 
-namespace wexlo {
+#include "wexlo/window.h"
 
+namespace wexlo {
 enum win_flags : std::uint8_t {
     win_new = 1,
     win_deleted = 2,
     win_duplicated = 4,   // the old window a dup_w left behind
     win_on_row = 8,       // covers the screen row being composed
 };
+}
 
+// The record behind the C interface's incomplete winrec.
 struct winrec {
     winrec *next = nullptr;
     winrec *prev = nullptr;
@@ -24,12 +27,18 @@ struct winrec {
     std::vector<std::uint8_t> cells;   // nrows + 1 rows; the last is the spare line
     int *handle = nullptr;
     int dirty = -1;               // row (from 1) changed since shown; -1 none
-    std::uint8_t flags = win_new;
+    std::uint8_t flags = wexlo::win_new;
 
     int ncols() const { return line_bytes / 2; }
     std::uint8_t *row(int r) { return cells.data() + (r - 1) * line_bytes; }
     std::uint8_t *spare() { return cells.data() + nrows * line_bytes; }
 };
+
+namespace wexlo {
+
+using ::winrec;
+using ::find_w;
+using ::loadvect;
 
 constexpr int max_rows = 60;
 constexpr int max_cols = 150;
@@ -44,8 +53,6 @@ extern std::uint8_t blank_line[max_cols * 2];
 extern std::uint8_t *row_vector[max_rows + 1];
 
 void fill_blank_line();
-void loadvect(winrec *w);
-winrec *find_w(int *handle);
 winrec *top_window();          // the last top-level window
 bool covered_above(const winrec *w, int screen_row);
 void free_window(winrec *w);

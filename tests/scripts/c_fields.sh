@@ -4,25 +4,17 @@
 # through pkg-config, and run headless on a key script.
 set -euo pipefail
 src=$1 bin=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cmake --install "$bin" --prefix "$work/prefix" >/dev/null
-export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
-extra=()
-if grep -q '^WEXLO_SANITIZE:BOOL=ON' "$bin/CMakeCache.txt"; then
-  extra=(-fsanitize=address,undefined)
-fi
+. "$src/tests/scripts/support/installed_library.sh"
 
 prog="$src/tests/scripts/c_programs/fields.c"
 for cc in gcc clang; do
   command -v "$cc" >/dev/null || continue
-  if [ "$cc" = clang ] && [ ${#extra[@]} -gt 0 ]; then
+  if [ "$cc" = clang ] && [ ${#sanitize[@]} -gt 0 ]; then
     # clang's C driver does not bring the C++ sanitizer run-time: compile only.
     clang -std=gnu89 -Wall -Wextra -Werror -c -o "$work/fields-clang.o" "$prog" $(pkg-config --cflags wexlo)
     continue
   fi
-  "$cc" -std=gnu89 -Wall -Wextra -Werror "${extra[@]}" -o "$work/fields-$cc" "$prog" \
+  "$cc" -std=gnu89 -Wall -Wextra -Werror "${sanitize[@]}" -o "$work/fields-$cc" "$prog" \
     $(pkg-config --cflags --libs wexlo)
 done
 printf '#include "field.h"\nstatic FIELD f = {1, 1, 1, 0, 0, 0, 2, F_NUMERIC, NORMAL, NORMAL, NO_BLANK | CONFIRM_NEEDED, 0, text_input, 0, 0};\nint main() { return f.finput == text_input ? 0 : 1; }\n' > "$work/cxx.cpp"

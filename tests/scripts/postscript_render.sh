@@ -8,16 +8,8 @@ if ! command -v gs >/dev/null; then
   echo "postscript render: skipped, no ghostscript (gs)"
   exit 0
 fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cmake --install "$bin" --prefix "$work/prefix" >/dev/null
-export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
-extra=()
-if grep -q '^WEXLO_SANITIZE:BOOL=ON' "$bin/CMakeCache.txt"; then
-  extra=(-fsanitize=address,undefined)
-fi
-gcc -std=gnu89 -Wall -Wextra -Werror "${extra[@]}" -o "$work/print_page" \
+. "$src/tests/scripts/support/installed_library.sh"
+gcc -std=gnu89 -Wall -Wextra -Werror "${sanitize[@]}" -o "$work/print_page" \
   "$src/tests/scripts/c_programs/print_page.c" $(pkg-config --cflags --libs wexlo)
 
 cat > "$work/prtcap" <<'CAPS'

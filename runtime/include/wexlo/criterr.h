@@ -9,7 +9,7 @@ extern "C" {
 
 /* The serial port of the print output last opened (0 is COM1); the handler
  * reads its status lines when a write to a serial device faults. */
-extern short prt_port;
+extern int prt_port;
 
 /* Installs the handler; called once at start-up, before the window system. */
 void init_harderr(void);

@@ -35,7 +35,7 @@ void cat2dig(int n, char *text);
 /* Reads two decimal digits at *pointer and moves it on; 0..99, or -1 the text
    has ended, -2 the first is no digit, -3 the text ends after the first, -4 the
    second is no digit. */
-int get2dig(const char **pointer);
+int get2dig(char **pointer);
 
 #ifdef __cplusplus
 }

@@ -112,7 +112,7 @@ typedef struct dbdriver {
 
 extern dbdriver db_drivers[DB_DRIVERS + 1];   /* slot n is db_drivers[n]; [0] is not used */
 extern dbfile db_files[DB_FILES];
-extern short db_quiet;                        /* 1: db_status shows no message */
+extern int db_quiet;                          /* 1: db_status shows no message */
 
 /* Each returns a status code unless said otherwise. */
 int db_init(void *init_argument, const char *name1, const char *name2, int driver);

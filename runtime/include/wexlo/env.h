@@ -33,8 +33,8 @@ extern char cont_prompt[];
 
 /* The menu generator's ten option words, and 1 when layout text files are
  * written RLE-compressed. */
-extern short env_opts[10];
-extern short env_compress;
+extern int env_opts[10];
+extern int env_compress;
 
 void read_env(void);
 void write_env(void);

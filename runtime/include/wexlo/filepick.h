@@ -64,11 +64,17 @@ const char *find_base(const char *directory, const char *base);
  * name into out (at least 9 bytes). Nonzero when a name was chosen. */
 int pick_design(int row, int col, const char *title, int help1, int help2, char *out);
 
+/* The size of the path buffer that full_path works in. */
+#define FULL_PATH_MAX 256
+
 /* path made absolute in place: a leading "." or ".." starts from the current
  * directory, "." and ".." parts are resolved, doubled and trailing separators
- * dropped; other relative paths stay relative. The case is kept. Returns 0,
- * or -1 (path unchanged) when the result needs more than size bytes. */
-int full_path(char *path, int size);
+ * dropped; other relative paths stay relative. The case is kept. path must
+ * hold FULL_PATH_MAX bytes. Returns 0, or -1 (path unchanged) when the result
+ * needs more than FULL_PATH_MAX bytes. */
+int full_path(char *path);
+/* The same for a path buffer of size bytes. */
+int full_path_n(char *path, int size);
 
 /* 1 when no screen, report, batch or menu definition has the name; otherwise
  * a message box and 0. */

@@ -25,18 +25,18 @@ typedef struct menu_item {
 
 /* Set by a command to move the bar by that many entries once control comes
  * back (positive to the right); the bar clears it after use. */
-extern short menu_steps;
+extern int menu_steps;
 /* A caller that draws its bar in a window of its own creates it into
  * menu_bar_w; while menu_reselect is set the engine selects that window
  * before drawing the bar and after each pull-down. */
 extern int menu_bar_w;
-extern short menu_reselect;
+extern int menu_reselect;
 /* When not NULL, the next pull-down is drawn with this title. */
 extern char *menu_title;
 /* Set by callers that run pull-downs outside a bar. */
-extern short menu_popup;
+extern int menu_popup;
 /* Nesting depth of the open pull-downs and the window of each depth. */
-extern short menu_depth;
+extern int menu_depth;
 extern int menu_w[MENU_DEPTHS];
 
 /* Runs a bar over menu until Esc (only with with_exit) or a command leaves

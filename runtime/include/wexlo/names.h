@@ -12,11 +12,11 @@ extern "C" {
  * names longer than 10 characters are cut to 10 in the caller's strings. When
  * *match is 0 or more and a name was chosen (or count is 1), key_match_type
  * follows. */
-int choose_name(char **names, int count, const char *title, int current, short *match);
+int choose_name(char **names, int count, const char *title, int current, int *match);
 /* Partial (0) or Exact (1) Key Match in a popup at (row, col), starting on the
  * last answer: stores it in *match and returns 1; Esc or Tab returns 0 and
  * leaves *match alone. */
-int key_match_type(int row, int col, short *match);
+int key_match_type(int row, int col, int *match);
 
 #ifdef __cplusplus
 }

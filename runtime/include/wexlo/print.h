@@ -95,8 +95,8 @@ void align_page(int lines, int width);
 
 /* The device list: "File", then "com%d" and "lpt%d" for the ports the BIOS
  * port table holds (four serial words, then three parallel). */
-int get_ports(unsigned short *words);
-char **port_list(int count, const unsigned short *words);
+int get_ports(unsigned int *words);
+char **port_list(int count, const unsigned int *words);
 void free_port_list(int count, char **list);
 
 /* PostScript output, used by alloc_page and print_page when the loaded entry

@@ -89,6 +89,10 @@ extern char xmonitor;
 extern int w_nrows;
 extern int w_ncols;
 extern short ttykeys[256];
+/* Entry i holds the BIOS scan code of the key code 257 + i, 0 where no
+   keystroke gives it; key_names[k] is the name of the key code 256 + k. */
+extern const unsigned char scan_keys[101];
+extern const char *const key_names[131];
 
 int init_video(void);
 void vid_putrow(int row, int col, int count, const unsigned char *cells, const unsigned char *old);

@@ -6,6 +6,10 @@
 extern "C" {
 #endif
 
+/* One window of the stack. Its members belong to the library (the record owns
+ * its cells), so programs hold it only through a pointer. */
+typedef struct winrec winrec;
+
 void init_w(int rows, int cols);
 void end_w(int mode);
 void create_w(int row, int col, int nrows, int ncols);
@@ -23,6 +27,10 @@ void refresh_w(void);
 void flush_line(void);
 void redraw_all(void);
 void free_windows(void);
+/* The first top-level window that keeps handle, NULL when none. */
+winrec *find_w(int *handle);
+/* Points the row vector at the rows of w; ends the program when w is NULL. */
+void loadvect(winrec *w);
 
 #ifdef __cplusplus
 }

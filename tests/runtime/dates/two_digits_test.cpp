@@ -16,9 +16,10 @@ TEST(Get2dig, ReadsTwoDigitsOrSaysWhyNot)
         {"1a", -4, 2},
     };
     for (const row &r : rows) {
-        const char *p = r.text;
+        std::string text = r.text;
+        char *p = text.data();   // a program's own pointer, as C callers hold it
         EXPECT_EQ(get2dig(&p), r.result) << r.text;
-        EXPECT_EQ(p - r.text, r.moved) << r.text;
+        EXPECT_EQ(p - text.data(), r.moved) << r.text;
     }
 }
 

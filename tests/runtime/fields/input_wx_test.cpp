@@ -16,9 +16,9 @@ int refusals = 0;             // fvalid refuses this many times first
 FIELD *nested = nullptr;      // a field that fvalid runs
 int ichar_in_fpost = 0;
 
-short pre_yes(FIELD *) { calls.push_back("pre"); return 1; }
-short pre_no(FIELD *) { calls.push_back("pre"); return 0; }
-short valid(FIELD *f)
+int pre_yes(FIELD *) { calls.push_back("pre"); return 1; }
+int pre_no(FIELD *) { calls.push_back("pre"); return 0; }
+int valid(FIELD *f)
 {
     calls.push_back("valid " + std::string(f->fbuff) + " " + std::to_string(ichar));
     if (nested != nullptr) {
@@ -37,7 +37,7 @@ void post(FIELD *f)
     calls.push_back("post " + std::string(f->fbuff));
     ichar_in_fpost = ichar;
 }
-short counting_input(FIELD *f)
+int counting_input(FIELD *f)
 {
     calls.push_back("input");
     return text_input(f);

@@ -34,7 +34,7 @@ protected:
     {
         std::vector<char> buf(static_cast<std::size_t>(std::max<int>(size, static_cast<int>(p.size()) + 1)));
         std::memcpy(buf.data(), p.c_str(), p.size() + 1);
-        EXPECT_EQ(full_path(buf.data(), size), 0) << p;
+        EXPECT_EQ(full_path_n(buf.data(), size), 0) << p;
         return buf.data();
     }
 
@@ -69,8 +69,34 @@ TEST_F(FullPath, HasNoLengthLimitButKeepsToTheCallersBuffer)
     EXPECT_EQ(full(deep), here_ + deep.substr(1, deep.size() - 2));
 
     char small[16] = "../X";
-    EXPECT_EQ(full_path(small, sizeof small), -1);
+    EXPECT_EQ(full_path_n(small, sizeof small), -1);
     EXPECT_STREQ(small, "../X");
+}
+
+// The one-argument form works in a buffer of FULL_PATH_MAX bytes: a result that
+// fits is written in place, a longer one leaves the path as it was.
+TEST_F(FullPath, TheOneArgumentFormKeepsToFullPathMax)
+{
+    char path[FULL_PATH_MAX] = "./Sub/../File.Rpt";
+    EXPECT_EQ(full_path(path), 0);
+    EXPECT_EQ(std::string(path), here_ + "/File.Rpt");
+
+    // Just long enough to fit, then one character too many.
+    const std::size_t room = FULL_PATH_MAX - 1 - here_.size() - 1;
+    for (const std::size_t extra : {room, room + 1}) {
+        std::vector<char> buf(FULL_PATH_MAX + 8, '#');
+        const std::string rel = "./" + std::string(extra, 'n');
+        std::memcpy(buf.data(), rel.c_str(), rel.size() + 1);
+        const int got = full_path(buf.data());
+        if (extra == room) {
+            EXPECT_EQ(got, 0);
+            EXPECT_EQ(std::string(buf.data()), here_ + "/" + std::string(extra, 'n'));
+        } else {
+            EXPECT_EQ(got, -1);
+            EXPECT_EQ(std::string(buf.data()), rel);
+        }
+        for (std::size_t k = FULL_PATH_MAX; k < buf.size(); ++k) EXPECT_EQ(buf[k], '#') << k;
+    }
 }
 
 using Names = FileTest;

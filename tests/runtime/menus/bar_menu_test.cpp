@@ -150,7 +150,7 @@ TEST_F(Bar, MenuStepAppliesThePendingCountWithWrapAround)
         {0, 4, 1, 1}, {3, 4, 1, 0}, {0, 4, -1, 3}, {1, 4, 0, 1}, {2, 4, 6, 0}, {1, 4, -9, 0}, {2, 1, 1, 0},
     };
     for (const auto &c : cases) {
-        menu_steps = static_cast<short>(c.steps);
+        menu_steps = c.steps;
         EXPECT_EQ(menu_step(c.index, c.n), c.result) << c.index << " + " << c.steps;
         EXPECT_EQ(menu_steps, 0);
     }

@@ -45,10 +45,10 @@ TEST_F(PullExits, EveryExitRestoresDepthLevelAndSelection)
         {"popup click outside", 1, 1, 0, 0, "<Down><Click 20 70>", 0, 1, 0},
     };
     for (const auto &c : cases) {
-        command_slots[1] = [&] { menu_steps = static_cast<short>(c.steps); };
+        command_slots[1] = [&] { menu_steps = c.steps; };
         menu.terminator().submenu = nullptr;
         sub.terminator().submenu = nullptr;
-        menu_popup = static_cast<short>(c.popup);
+        menu_popup = c.popup;
         // A dialog below that owns a level of its own.
         mouse_level = 1;
         mouse_add_object(20, 1, 20, 10, K_F3, 0, nullptr);

@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        short m = 0;
+        int m = 0;
         type("<Esc>");
         key_match_type(10, 30, &m);
     }
@@ -57,7 +57,7 @@ protected:
     // The chooser as far as the keys go; the screen then shows its popup.
     void shown(name_table &names, const char *title, int current = 0)
     {
-        short match = -1;
+        int match = -1;
         EXPECT_THROW(choose_name(names.get(), names.count(), title, current, &match), script_used_up);
     }
     // The rows of the popup's frame: the first and last screen row whose
@@ -151,9 +151,9 @@ TEST_F(ChooseName, WaysOutAndWhatTheyReturn)
     struct row {
         const char *keys;
         int current;
-        short match_before;
+        int match_before;
         int returned;
-        short match_after;
+        int match_after;
     };
     const row cases[] = {
         {"<Enter>", 1, -1, 2, -1},
@@ -166,7 +166,7 @@ TEST_F(ChooseName, WaysOutAndWhatTheyReturn)
     };
     for (const row &r : cases) {
         name_table names({"Epson", "LaserJet", "Dot"});
-        short match = r.match_before;
+        int match = r.match_before;
         type(r.keys);
         EXPECT_EQ(choose_name(names.get(), 3, "Printer Selection", r.current, &match), r.returned) << r.keys;
         EXPECT_EQ(match, r.match_after) << r.keys;
@@ -178,7 +178,7 @@ TEST_F(ChooseName, WaysOutAndWhatTheyReturn)
 TEST_F(ChooseName, AClickTakesAName)
 {
     name_table names({"Epson", "LaserJet", "Dot"});
-    short match = -1;
+    int match = -1;
     type("<Click 11 33>");
     EXPECT_EQ(choose_name(names.get(), 3, "Printer Selection", 0, &match), 3);
 }
@@ -186,7 +186,7 @@ TEST_F(ChooseName, AClickTakesAName)
 TEST_F(ChooseName, OneNameIsTakenWithoutAPopup)
 {
     name_table names({"File"});
-    short match = -1;
+    int match = -1;
     EXPECT_EQ(choose_name(names.get(), 1, "Devices", 4, &match), 5);   // no key was read
     match = 0;
     type("<Down><Enter>");
@@ -198,7 +198,7 @@ class KeyMatch : public NameTest {};
 
 TEST_F(KeyMatch, ThePopupOffersPartialAndExact)
 {
-    short match = 0;
+    int match = 0;
     EXPECT_THROW(key_match_type(10, 30, &match), script_used_up);
     EXPECT_EQ(screen_text(10, 30, 21), "┌ Type of Key Match ┐");
     EXPECT_EQ(screen_text(11, 30, 21), "│Partial Key Match  │");
@@ -209,7 +209,7 @@ TEST_F(KeyMatch, ThePopupOffersPartialAndExact)
 
 TEST_F(KeyMatch, TheNextQuestionStartsOnTheLastAnswerAndEscForgetsIt)
 {
-    short match = 7;
+    int match = 7;
     type("<Down><Enter>");
     EXPECT_EQ(key_match_type(10, 30, &match), 1);
     EXPECT_EQ(match, 1);

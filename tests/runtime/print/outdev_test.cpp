@@ -150,7 +150,7 @@ TEST(SerialParams, SettingsTextToTheBiosParameterByte)
 TEST_F(OutputDevice, TheDeviceListNamesFileThenTheSerialThenTheParallelPorts)
 {
     ports({0x3F8, 0, 0, 0, 0x378, 0x278, 0}, {});
-    unsigned short words[7];
+    unsigned int words[7];
     const int count = get_ports(words);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(words[0], 0x3F8);
@@ -164,7 +164,7 @@ TEST_F(OutputDevice, TheDeviceListNamesFileThenTheSerialThenTheParallelPorts)
 TEST_F(OutputDevice, EachListedParallelPortHasItsOwnUpperCaseLetter)
 {
     ports({0, 0x2F8, 0, 0x2E8, 0, 0x278, 0x3BC}, {});
-    unsigned short words[7];
+    unsigned int words[7];
     const int count = get_ports(words);
     char **list = port_list(count, words);
     std::vector<std::string> names(list, list + count + 1);
@@ -181,7 +181,7 @@ TEST_F(OutputDevice, EachListedParallelPortHasItsOwnUpperCaseLetter)
 TEST_F(OutputDevice, AListShorterOrLongerThanThePortsStaysInItsNames)
 {
     ports({0x3F8, 0x2F8, 0, 0, 0x378, 0, 0}, {});
-    unsigned short words[7];
+    unsigned int words[7];
     get_ports(words);
     char **list = port_list(1, words);
     EXPECT_STREQ(list[0], "File");

@@ -18,8 +18,8 @@ FIELD f_date =
 
 static int posted;
 
-static short before(FIELD *f) { return f->flen == 2; }
-static short in_range(FIELD *f) { return atoi(f->fbuff) >= 1 && atoi(f->fbuff) <= 20; }
+static int before(FIELD *f) { return f->flen == 2; }
+static int in_range(FIELD *f) { return atoi(f->fbuff) >= 1 && atoi(f->fbuff) <= 20; }
 static void after(FIELD *f) { posted = atoi(f->fbuff); }
 
 char n_input_mask[] = "ZZ";
