@@ -1,6 +1,6 @@
 // Two-digit decimal fields, the unit of every date text.
 #include "wexlo/dates.h"
-#include "dates/calendar.h"
+#include "runtime/dates/calendar.h"
 
 #include <cstdio>
 #include <cstring>
