@@ -2,6 +2,7 @@
 #include "painter/elements/place_elems.h"
 
 #include "painter/areas/area_at_row.h"
+#include "painter/areas/area_loops.h"
 #include "painter/areas/areas.h"
 #include "model/canvas/canvas.h"
 #include "model/canvas/page_store.h"
@@ -60,11 +61,18 @@ void repaint_view()
     add_elem_zones();
 }
 
-// TEXT mode from ELEMENTS mode; the element images come back after it.
+// TEXT mode from ELEMENTS mode: in the input screen directly, over the report
+// areas through the region loop, so that F2, Switch and a click on another
+// area reach every region. The element images come back after it.
 void to_text_mode()
 {
-    show_key_bar(text_bar);
-    text_mode();
+    if (cnv.area == area::input_screen) {
+        draw_status();
+        show_key_bar(text_bar);
+        text_mode();
+    } else {
+        text_area_loop();
+    }
     show_key_bar(elements_bar);
     draw_page_elems();
 }

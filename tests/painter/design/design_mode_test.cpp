@@ -99,3 +99,56 @@ TEST_F(DesignMode, MovesInElementsModeAreWrittenBackToTheLists)
 }
 
 }
+
+namespace {
+
+// F3 runs TEXT mode through its region loop: F2 asks for another region, and
+// what is typed there lands in that area's rows of the page.
+TEST_F(DesignMode, TextFromElementsModeReachesEveryRegion)
+{
+    add("a", 2, 5);
+    // Data area: "d"; F2 and the choice of the page header: "h"; the key
+    // bar's Switch and the page footer: "f"; Esc leaves TEXT mode, Esc ELEMENTS.
+    type("<F3>d<F2>Ph/SAf<Esc><Esc>");
+    design_mode(0);
+    EXPECT_EQ(work_row(0, 1).substr(0, 6), "hage 0");       // page header row 1
+    EXPECT_EQ(work_row(0, 4).substr(0, 1), "d");            // data area row 1
+    EXPECT_EQ(work_row(0, 64).substr(0, 1), "f");           // page footer row 1
+}
+
+}
+
+namespace {
+
+// Design Screen: the menu screen image in the canvas at the screen's size,
+// its elements placed in ELEMENTS mode, and the report page back afterwards.
+TEST_F(DesignMode, TheMenuScreenIsDesignedAtTheScreensSize)
+{
+    elemrec &item = add("item", 3, 5);
+    item.place.area = area::input_screen;
+    def_hdr.display_prompts = 0;
+    type("<Right><Down><Esc>");
+    design_mode(1);
+    EXPECT_EQ(item.place.prompt_row, 4);
+    EXPECT_EQ(item.place.prompt_col, 6);
+    EXPECT_EQ(def_hdr.display_prompts, 0);   // forced on only for the time of it
+    EXPECT_EQ(cnv.rows, 66);
+    EXPECT_EQ(cnv.width, 78);
+    EXPECT_EQ(cnv.plane_size, 66 * 78);
+    EXPECT_EQ(pair_row(1).substr(0, 6), "page 0");
+}
+
+// A menu screen without elements opens in TEXT mode, and what is typed is
+// written into the input screen image of the page work file.
+TEST_F(DesignMode, AnEmptyMenuScreenOpensInTextModeAndKeepsWhatIsTyped)
+{
+    type("Menu<Esc><Esc>");
+    design_mode(1);
+    const std::string w = dir.read("101500.tmp");
+    const std::size_t image = static_cast<std::size_t>(page_file::image_pos(66, 78));
+    EXPECT_EQ(w.substr(image, 5), "Menu ");
+    EXPECT_EQ(w.size(), image + 2u * 23 * 80);
+    EXPECT_EQ(pair_row(1).substr(0, 6), "page 0");
+}
+
+}
