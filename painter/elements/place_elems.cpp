@@ -6,6 +6,8 @@
 #include "painter/areas/areas.h"
 #include "model/canvas/canvas.h"
 #include "model/canvas/page_store.h"
+#include "model/hooks/definition_hooks.h"
+#include "painter/design/placement.h"
 #include "painter/design/scroll_to_elem.h"
 #include "painter/elements/elem_draw.h"
 #include "painter/elements/elem_image.h"
@@ -75,6 +77,28 @@ void to_text_mode()
     }
     show_key_bar(elements_bar);
     draw_page_elems();
+}
+
+// F7: the designer core's region choice gives the element another area; the
+// areas it left and entered are fitted again (an element that does not fit its
+// new area starts over at its top left). True when the view has no element
+// left.
+bool move_elem_area(elemrec &e, const elemrec &snapshot)
+{
+    if (def_calls.move_to_area == nullptr) return false;
+    const int old_area = e.place.area;
+    def_calls.move_to_area(-1, &e);
+    sel_view_w();
+    if (e.place.area == old_area) {
+        redraw_elem(snapshot, e);
+        return false;
+    }
+    fit_area(e.place.area);
+    fit_area(old_area);
+    show_page();
+    del_elem_zones();
+    add_elem_zones();
+    return first_placed() == nullptr;
 }
 
 bool step(elemrec &e, int key)
@@ -246,6 +270,9 @@ int place_elems()
             to_text_mode();
             del_elem_zones();
             add_elem_zones();
+            break;
+        case K_F7:
+            if (move_elem_area(e, snapshot)) return 1;
             break;
         case K_F4:
             font_elem = &e;

@@ -5,6 +5,7 @@
 #include "tests/painter/areas/area_fixture.h"
 #include "tests/runtime/picklist/screens_at_waits.h"
 #include "model/definition/loaded_def.h"
+#include "model/hooks/definition_hooks.h"
 #include "model/records/pflags.h"
 #include "model/records/text_field.h"
 
@@ -149,6 +150,32 @@ TEST_F(DesignMode, AnEmptyMenuScreenOpensInTextModeAndKeepsWhatIsTyped)
     EXPECT_EQ(w.substr(image, 5), "Menu ");
     EXPECT_EQ(w.size(), image + 2u * 23 * 80);
     EXPECT_EQ(pair_row(1).substr(0, 6), "page 0");
+}
+
+}
+
+namespace {
+
+// F7 hands the element to the designer core's region choice; an element that
+// does not fit its new area starts at its top left, and a view left without
+// elements asks for another region.
+TEST_F(DesignMode, F7MovesTheElementToTheAreaChosen)
+{
+    elemrec &a = add("a", 20, 30);
+    def_calls.move_to_area = [](int row, elemrec *e) {
+        calls().push_back("move " + std::to_string(row));
+        e->place.area = area_page_header;
+    };
+    // F7, then (the data area empty) the page header is the one region left:
+    // Esc leaves from there.
+    type("<F7><Esc>");
+    design_mode(0);
+    def_calls.move_to_area = nullptr;
+    EXPECT_EQ(calls(), std::vector<std::string>{"move -1"});
+    EXPECT_EQ(a.place.area, area_page_header);
+    EXPECT_EQ(a.place.prompt_row, 1);
+    EXPECT_EQ(a.place.prompt_col, 1);
+    EXPECT_EQ(a.place.field_col, 3);
 }
 
 }
