@@ -188,9 +188,9 @@ void input_mode(elemrec &e)
         case K_UP:
         case K_DOWN:
             if (p.field_row <= p.prompt_row) {
-                // Nor may the field's rows pass the layout's last row.
-                if ((p.field_row == p.prompt_row && p.prompt_row >= 23) ||
-                    p.prompt_row + field_rows(e) > cnv.rows)
+                // The field's rows may not pass the layout's last row (a
+                // screen's 23rd row is its last; a report page goes further).
+                if (p.prompt_row + field_rows(e) > cnv.rows)
                     end = true;
                 else p.field_row = static_cast<std::uint8_t>(p.prompt_row + 1);
             } else {
