@@ -1,7 +1,7 @@
 // The report area under the mouse.
 #include "painter/areas/area_at_row.h"
 #include "painter/areas/areas.h"
-#include "painter/areas/regions.h"
+#include "model/areas/regions.h"
 #include "model/canvas/canvas.h"
 #include "wexlo.h"
 

@@ -1,7 +1,7 @@
 // The region loops of TEXT mode and ELEMENTS mode.
 #include "painter/areas/area_loops.h"
 #include "painter/areas/areas.h"
-#include "painter/areas/regions.h"
+#include "model/areas/regions.h"
 #include "model/canvas/canvas.h"
 #include "model/canvas/page_store.h"
 #include "painter/keybar/key_bar.h"

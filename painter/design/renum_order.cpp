@@ -60,7 +60,10 @@ void renum_order()
         for (elemrec *e : on_page) {
             if (e->order >= b && e->order <= last) continue;
             int n = b;
-            while (held.count(n) != 0) ++n;
+            while (n <= last && held.count(n) != 0) ++n;
+            // A range with no number left gives 0 (the duplicate step above
+            // leaves a free number for every element outside its range).
+            if (n > last) n = 0;
             held.insert(n);
             e->order = static_cast<std::int16_t>(n);
         }

@@ -2,9 +2,12 @@
 #include "painter/elements/place_elems.h"
 
 #include "painter/areas/area_at_row.h"
+#include "painter/areas/area_loops.h"
 #include "painter/areas/areas.h"
 #include "model/canvas/canvas.h"
 #include "model/canvas/page_store.h"
+#include "model/hooks/definition_hooks.h"
+#include "painter/design/placement.h"
 #include "painter/design/scroll_to_elem.h"
 #include "painter/elements/elem_draw.h"
 #include "painter/elements/elem_image.h"
@@ -60,13 +63,42 @@ void repaint_view()
     add_elem_zones();
 }
 
-// TEXT mode from ELEMENTS mode; the element images come back after it.
+// TEXT mode from ELEMENTS mode: in the input screen directly, over the report
+// areas through the region loop, so that F2, Switch and a click on another
+// area reach every region. The element images come back after it.
 void to_text_mode()
 {
-    show_key_bar(text_bar);
-    text_mode();
+    if (cnv.area == area::input_screen) {
+        draw_status();
+        show_key_bar(text_bar);
+        text_mode();
+    } else {
+        text_area_loop();
+    }
     show_key_bar(elements_bar);
     draw_page_elems();
+}
+
+// F7: the designer core's region choice gives the element another area; the
+// areas it left and entered are fitted again (an element that does not fit its
+// new area starts over at its top left). True when the view has no element
+// left.
+bool move_elem_area(elemrec &e, const elemrec &snapshot)
+{
+    if (def_calls.move_to_area == nullptr) return false;
+    const int old_area = e.place.area;
+    def_calls.move_to_area(-1, &e);
+    sel_view_w();
+    if (e.place.area == old_area) {
+        redraw_elem(snapshot, e);
+        return false;
+    }
+    fit_area(e.place.area);
+    fit_area(old_area);
+    show_page();
+    del_elem_zones();
+    add_elem_zones();
+    return first_placed() == nullptr;
 }
 
 bool step(elemrec &e, int key)
@@ -156,9 +188,9 @@ void input_mode(elemrec &e)
         case K_UP:
         case K_DOWN:
             if (p.field_row <= p.prompt_row) {
-                // Nor may the field's rows pass the layout's last row.
-                if ((p.field_row == p.prompt_row && p.prompt_row >= 23) ||
-                    p.prompt_row + field_rows(e) > cnv.rows)
+                // The field's rows may not pass the layout's last row (a
+                // screen's 23rd row is its last; a report page goes further).
+                if (p.prompt_row + field_rows(e) > cnv.rows)
                     end = true;
                 else p.field_row = static_cast<std::uint8_t>(p.prompt_row + 1);
             } else {
@@ -238,6 +270,9 @@ int place_elems()
             to_text_mode();
             del_elem_zones();
             add_elem_zones();
+            break;
+        case K_F7:
+            if (move_elem_area(e, snapshot)) return 1;
             break;
         case K_F4:
             font_elem = &e;

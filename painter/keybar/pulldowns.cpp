@@ -1,6 +1,8 @@
 // The pull-down tables and the commands that run them.
 #include "painter/keybar/pulldowns.h"
 #include "painter/areas/full_screen.h"
+#include "painter/design/auto_order.h"
+#include "painter/design/order_mode.h"
 #include "painter/keybar/misc_labels.h"
 #include "painter/keybar/paint_kind.h"
 #include "painter/painter_hooks.h"
@@ -215,6 +217,13 @@ menu_item undo[] = {
     end_of_menu,
 };
 
+menu_item order[] = {
+    {3, 41, label(" Auto (r,c) "), nullptr, in_view<auto_order_rc>, 40},
+    {4, 41, label(" aUto (c,r) "), nullptr, in_view<auto_order_cr>, 40},
+    {5, 41, label(" Manual     "), nullptr, in_view<order_mode>, 40},
+    end_of_menu,
+};
+
 menu_item font[] = {
     {3, 25, label(" Prompt "), nullptr, hooked<&painter_hooks::font_prompt>, 194},
     {4, 25, label(" Field  "), nullptr, hooked<&painter_hooks::font_field>, 194},
@@ -236,6 +245,8 @@ void delete_menu() { run_pull(pulldown::del, false); }
 void misc_menu() { run_pull(paint().misc, false); }
 void cursor_menu() { run_pull(pulldown::cursor, true); }
 void undo_menu() { run_pull(pulldown::undo, false); }
+
+void order_menu() { run_pull(pulldown::order, false); }
 
 void font_menu()
 {

@@ -12,6 +12,7 @@ void delete_menu();      // F6
 void misc_menu();        // F8
 void cursor_menu();      // F9
 void undo_menu();        // F10
+void order_menu();        // " Order ": the processing order, automatic or by hand
 void font_menu();        // ELEMENTS " Color ": prompt or field attribute
 
 // The tables, for the designers' Misc variants and for placing them.
@@ -30,6 +31,7 @@ extern menu_item misc_screen[];
 extern menu_item misc_batch[];
 extern menu_item cursor[];
 extern menu_item undo[];
+extern menu_item order[];
 extern menu_item font[];
 }
 

@@ -2,7 +2,7 @@
 #include "painter/textmode/text_mode.h"
 #include "painter/areas/area_at_row.h"
 #include "painter/areas/areas.h"
-#include "painter/areas/regions.h"
+#include "model/areas/regions.h"
 #include "model/canvas/canvas.h"
 #include "model/canvas/page_store.h"
 #include "painter/keybar/key_bar.h"

@@ -1,4 +1,5 @@
 #include "programs/wiring/designer_wiring.h"
+#include "designer/computes/comp_editors.h"
 #include "designer/definition/def_state.h"
 #include "designer/layout/layout_text.h"
 #include "model/hooks/definition_hooks.h"
@@ -21,4 +22,6 @@ void wire_designer(const designer_kind &k)
     install_elements();        // ELEMENTS mode and the element images
     if (k.paint != nullptr) use_paint_kind(*k.paint);
     def_calls.load_layout = load_layout;
+    def_calls.edit_cond = designer::edit_cond;
+    def_calls.count_conds = designer::count_conds;
 }

@@ -8,10 +8,9 @@ using bars::help;
 using bars::key_of;
 using bars::label;
 
-// The screen's own " Switch " and processing order: the painter's view made
-// current; the screens and the order choice are the screen designer's to do.
+// The screen's own " Switch ": the painter's view made current; paging
+// between screens is the screen designer's to do.
 void screen_switch() { sel_view_w(); }
-void order_choice() { sel_view_w(); }
 
 menu_item screen_elements[] = {
     {1, 2, label(" Help "), nullptr, help<39>, 37},
@@ -19,7 +18,7 @@ menu_item screen_elements[] = {
     {1, 16, label(" Switch "), nullptr, key_of<K_F2>, 37},
     {1, 25, label(" Color "), nullptr, font_menu, 37},
     {1, 33, label(" Input "), nullptr, key_of<K_F5>, 37},
-    {1, 41, label(" Order "), nullptr, order_choice, 37},
+    {1, 41, label(" Order "), nullptr, order_menu, 37},
     {1, 49, label(" Popup "), nullptr, key_of<K_F10>, 37},
     {1, 57, label(" moVe "), nullptr, key_of<K_F7>, 37},
     {1, 64, label(" Goto "), nullptr, key_of<K_F8>, 37},

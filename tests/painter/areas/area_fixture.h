@@ -5,7 +5,7 @@
 // number in row 1 ("page 0" ...).
 #pragma once
 #include "painter/areas/area_loops.h"
-#include "painter/areas/regions.h"
+#include "model/areas/regions.h"
 #include "model/canvas/page_file.h"
 #include "tests/painter/paint_fixture.h"
 #include "tests/support/temp_dir.h"

@@ -59,3 +59,14 @@ TEST_F(ScreenPaint, AttributesGoByTheirColourNames)
     refresh();
     EXPECT_EQ(screen_text(24, 17, 11), "UNDERLINED ");
 }
+
+TEST_F(ScreenPaint, OrderOpensTheProcessingOrderChoice)
+{
+    menu_popup = 1;
+    testing_support::screens_at_waits run({"O", "<Esc>", "<Esc>"});
+    run_key_bar(elements_bar);
+    ASSERT_GE(run.screens.size(), 1u);
+    EXPECT_EQ(run.screens[0].text(3, 41, 12), " Auto (r,c) ");
+    EXPECT_EQ(run.screens[0].text(4, 41, 12), " aUto (c,r) ");
+    EXPECT_EQ(run.screens[0].text(5, 41, 12), " Manual     ");
+}

@@ -1,6 +1,6 @@
 // The region list and the maps between regions and areas.
-#include "painter/areas/regions.h"
-#include "painter/areas/areas.h"
+#include "model/areas/regions.h"
+#include "model/areas/area_rec.h"
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
