@@ -172,4 +172,139 @@ TEST_F(ProcessDialogs, DescriptionAndMaskAreStoredAndEscKeepsTheOld)
     EXPECT_EQ(cstr(element(saved(), 0, custno), 56, 31), "Client");
 }
 
+
+// X-ref link from the element at `row` to the orders, with `items` line items;
+// leaves the orders' list again.
+std::string link_orders(int row, const std::string &items)
+{
+    return at_row(row) + "<F4>x<Down><Enter>" + cleared(2) + items + "<Enter><Esc><Esc>" + "<Home>";
+}
+
+TEST_F(ProcessDialogs, AnXrefLinkToTheOrdersJoinsOnTheCustomerNumber)
+{
+    const program_run r = run(link_orders(custno, "3") + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "Table <orders>"));
+    const std::string f = saved();
+    EXPECT_EQ(get16(f, 84 + 2), 3);          // list 1: three line items
+    EXPECT_EQ(get16(f, 124 + 2), 'U');
+    EXPECT_EQ(get16(f, 164 + 2), 0);         // linked from the main table
+    EXPECT_EQ(get16(f, 4 + 2), 8);           // the orders' eight elements
+    const std::string link = element(f, 0, custno);
+    EXPECT_NE(get32(link, 180) & xref_update, 0u);
+    EXPECT_EQ(cstr(link, 187, 11), "orders");
+    EXPECT_EQ(get16(link, 48), 1);
+    EXPECT_EQ(cstr(link, 184, 3), "3");
+    // The orders' CUSTNO, their second element, is the join key.
+    const std::string key = element(f, 1, 1);
+    EXPECT_EQ(cstr(key, 11, 11), "CUSTNO");
+    EXPECT_NE(get32(key, 180) & join, 0u);
+    EXPECT_EQ(get32(element(f, 1, 0), 180) & join, 0u);
+}
+
+TEST_F(ProcessDialogs, DeletingTheFirstLinkMovesTheSecondIntoItsSlot)
+{
+    const std::string del = at_row(custno) + "<F4>xdy<Esc>";
+    const program_run r = run(link_orders(custno, "3") + link_orders(balance, "2") + del + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "Removing Link to Table orders - are you sure ?"));
+    const std::string f = saved();
+    EXPECT_EQ(get16(f, 84 + 2), 2);          // slot 1 now holds BALANCE's link
+    EXPECT_EQ(get16(f, 4 + 2), 8);
+    EXPECT_EQ(get16(f, 4 + 4), 0);           // slot 2 is free again
+    EXPECT_EQ(get16(f, 84 + 4), 1);
+    EXPECT_EQ(get16(f, 124 + 4), 'I');
+    const std::string gone = element(f, 0, custno);
+    EXPECT_EQ(get32(gone, 180) & xref_update, 0u);
+    EXPECT_EQ(cstr(gone, 187, 11), "");
+    EXPECT_EQ(get16(gone, 48), 0);
+    const std::string moved = element(f, 0, balance);
+    EXPECT_EQ(get16(moved, 48), 1);
+    EXPECT_EQ(cstr(moved, 187, 11), "orders");
+    EXPECT_EQ(get16(element(f, 1, 0), 52), 1);   // its elements name their new list
+}
+
+TEST_F(ProcessDialogs, TheOrdersMenuAndItsRefusals)
+{
+    // In the orders' list: NOTES (a memo, row 6), SegKey1 (row 7), ITEM (not keyed, row 3), ORDERNO (row 0).
+    struct refusal { std::string keys; const char *message; };
+    const refusal cases[] = {
+        {at_row(6) + "<F4>t", "No Processes Allowed on A Memo Field"},
+        {at_row(7) + "<F4>m", "You Cannot Input a Segmented Key Directly"},
+        {at_row(7) + "<F4>t", "No Processes Allowed on a Segmented Key"},
+        {at_row(3) + "<F4>j", "Element ITEM is Not Keyed N"},
+        {at_row(0) + "<F4>j", "Cannot Join to element of different Type"},
+    };
+    const std::string into_orders = "<F4>x<Down><Enter><Enter>";
+    for (const auto &c : cases) {
+        const program_run r = run(into_orders + c.keys);
+        EXPECT_TRUE(shown(r, "set Join          ")) << c.message;
+        EXPECT_TRUE(shown(r, c.message)) << c.message;
+    }
+}
+
+TEST_F(ProcessDialogs, AnInputLinkFromTheOrdersOffersTheShortMenu)
+{
+    // From the orders' CUSTNO an input link back to the customers: its list
+    // takes the orders' line items without asking and offers three items.
+    const program_run r = run("<F4>x<Down><Enter>" + cleared(2) + "4<Enter><Down><F4>x<Enter><F4>");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "Table <cust>"));
+    const auto &s = r.last();
+    EXPECT_EQ(s.text(6, 56, 18), "Description       ");
+    EXPECT_EQ(s.text(7, 56, 18), "display Mask      ");
+    EXPECT_EQ(s.text(8, 56, 18), "set Join          ");
+    EXPECT_EQ(s.text(9, 55, 1), "\u2514");
+}
+
+TEST_F(ProcessDialogs, TotalsBreaksAndRangesAreStored)
+{
+    // BALANCE: a sub total not shown, a grand total moved to the page header
+    // and hidden there, a break with 5 form feeds and a dynamic range.
+    const std::string totals = "<F4>ts" "pn<Esc>" "gr<Up><Enter>pn<Esc><Esc>";
+    const std::string feeds = "b5<Enter>";
+    const std::string range = "as" "d" + cleared() + "From<Enter><Esc><Esc>";
+    const program_run r = run(at_row(balance) + totals + feeds + range + "<Esc>" + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, " Sub-Total Menu "));
+    EXPECT_TRUE(shown(r, "Display on Screen ?"));
+    const std::string e = element(saved(), 0, balance);
+    const std::uint32_t flags = get32(e, 180);
+    for (const std::uint32_t bit : {sub_totals, grand_total, brk, group_footer, form_feeds, dyn_range})
+        EXPECT_NE(flags & bit, 0u) << bit;
+    EXPECT_EQ(get16(e, 452), 5);
+    EXPECT_EQ(static_cast<std::uint8_t>(e[404]), 0xff);   // sub total: data area, hidden
+    EXPECT_EQ(static_cast<std::uint8_t>(e[448]), 0x80);   // grand total: page header, hidden
+    EXPECT_EQ(cstr(e, 274, 31), "From");
+}
+
+TEST_F(ProcessDialogs, AHiddenPageHeaderTotalShowsAgainInThePageHeader)
+{
+    const std::string hide = "<F4>tgr<Up><Enter>pn<Esc><Esc><Esc>";
+    const std::string show = "<F4>tgcpy<Esc><Esc><Esc>";
+    ASSERT_EQ(run(at_row(balance) + hide + show + save).status, 99);
+    EXPECT_EQ(static_cast<std::uint8_t>(element(saved(), 0, balance)[448]), 0x00);
+}
+
+TEST_F(ProcessDialogs, FormFeedsTakeTwoDigitsAndDeletingTheBreakClearsItsBits)
+{
+    ASSERT_EQ(run(at_row(balance) + "<F4>b123<Esc>" + save).status, 99);
+    EXPECT_EQ(get16(element(saved(), 0, balance), 452), 12);
+    ASSERT_EQ(run(at_row(balance) + "<F4>b" "d<Esc>" + save).status, 99);
+    EXPECT_EQ(get32(element(saved(), 0, balance), 180) & (brk | group_footer | form_feeds), 0u);
+}
+
+TEST_F(ProcessDialogs, AUserFunctionNameMustBeACIdentifier)
+{
+    std::ofstream(dir_.path / "src" / "my-fn.c") << "";
+    const program_run r = run("<F4>u<F2><Enter><Enter>");
+    EXPECT_TRUE(shown(r, "Invalid Function Name my-fn"));
+    const program_run ok = run("<F4>ufmt_bal<Enter>n<Esc>" + save);
+    ASSERT_EQ(ok.status, 99) << ok.stderr_text;
+    EXPECT_TRUE(shown(ok, "Edit this file ?"));
+    const std::string e = element(saved(), 0, custno);
+    EXPECT_NE(get32(e, 180) & function, 0u);
+    EXPECT_EQ(cstr(e, 238, 32), "fmt_bal");
+}
+
 }
