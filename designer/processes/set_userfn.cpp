@@ -6,6 +6,7 @@
 #include "model/records/pflags.h"
 #include "model/records/text_field.h"
 #include "runtime/chain/run_argv.h"
+#include "runtime/platform/dos_names.h"
 #include "runtime/platform/programs.h"
 #include "wexlo.h"
 
@@ -77,7 +78,8 @@ void offer_edit(const elemrec &e)
 void run_editor(const std::string &name, const char *extension)
 {
     const auto saved = platform::current_directory();
-    platform::change_directory(dir_path("", source_dir));
+    // The configured directory is written the DOS way, in any case.
+    platform::change_directory(platform::resolve_existing(dir_path("", source_dir)));
     if (editorname[0] == '\0')
         errmsg("Cannot Edit - Editor Not Selected");
     else if (name.empty())
