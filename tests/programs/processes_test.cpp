@@ -307,4 +307,65 @@ TEST_F(ProcessDialogs, AUserFunctionNameMustBeACIdentifier)
     EXPECT_EQ(cstr(e, 238, 32), "fmt_bal");
 }
 
+// CUSTNO stored as a selected element of the data area, as Space leaves it.
+std::string selected_custno()
+{
+    std::string e(rec, '\0');
+    e.replace(0, 4, "cust");
+    e.replace(11, 6, "CUSTNO");
+    e[22] = 'N';
+    e[23] = 'U';
+    e[24] = 1;
+    e.replace(56, 15, "Customer number");
+    e.replace(87, 10, "9999999999");
+    const char place[] = {1, 1, 1, 1, 1, 17, 1, 0, 0, 0, 0, 1};
+    e.replace(168, 12, place, 12);
+    put16(e, 180, 0);
+    put16(e, 182, 0);
+    e[181] = static_cast<char>(0x80);   // Used
+    e[184] = '1';
+    put16(e, 270, 19999);
+    return e;
+}
+
+TEST_F(ProcessDialogs, RegionMovesASelectedElementAndLeavesAnUnselectedOne)
+{
+    std::string def = definition_header(2);
+    put16(def, 4, 1);    // list 0: one stored record
+    put16(def, 44, 1);   // from record 1
+    std::ofstream(dir_.path / "reports" / "rep.rpt", std::ios::binary) << def + selected_custno();
+    const program_run r = run("<F3><Up><Enter>");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "\u2500 Region \u2500"));
+    // The panel's connector runs over the row's last columns.
+    EXPECT_EQ(r.last().text(6, 23, 9), "Page Head");
+    ASSERT_EQ(run("<F3><Up><Enter>" + save).status, 99);
+    EXPECT_EQ(element(saved(), 0, custno)[179], 0);
+
+    const program_run unselected = run(at_row(name) + "<F3>");
+    EXPECT_FALSE(shown(unselected, "\u2500 Region \u2500"));
+}
+
+TEST_F(ProcessDialogs, MenuItemsTakeAFunctionKeyAndAnAbbreviation)
+{
+    // meNu: the first item, Align, is selected from the start.
+    const program_run r = run("<Esc>n<F4>f<F9><Enter>k" + cleared(5) + "Alg<Enter><Esc><Esc>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, " Function Key "));
+    EXPECT_TRUE(shown(r, " Key Abbreviation "));
+    const std::string item = element(saved(), 17, 0);
+    EXPECT_EQ(cstr(item, 11, 11), "Align");
+    EXPECT_EQ(get16(item, 272), 280);   // F9
+    EXPECT_EQ(cstr(item, 238, 32), "Alg");
+}
+
+TEST_F(ProcessDialogs, MenuPromptsAreRefusedForAFunctionKeyScreen)
+{
+    std::string def = definition_header(2);
+    def[312] = 1;   // screen type: Fn Keys
+    std::ofstream(dir_.path / "reports" / "rep.rpt", std::ios::binary) << def;
+    const program_run r = run("<Esc>n<F4>d");
+    EXPECT_TRUE(shown(r, "No Menu Prompts for this Program"));
+}
+
 }
