@@ -368,4 +368,28 @@ TEST_F(ProcessDialogs, MenuPromptsAreRefusedForAFunctionKeyScreen)
     EXPECT_TRUE(shown(r, "No Menu Prompts for this Program"));
 }
 
+TEST_F(ProcessDialogs, ChangingALinkAsksItsLineItemsAgain)
+{
+    const std::string change = "<F4>xc" + cleared(2) + "5<Enter><Esc><Esc>";
+    const program_run r = run(link_orders(custno, "3") + change + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, " Xref Link ? "));
+    const std::string f = saved();
+    EXPECT_EQ(get16(f, 84 + 2), 5);
+    EXPECT_EQ(cstr(element(f, 0, custno), 184, 3), "5");
+    EXPECT_EQ(get16(f, 4 + 4), 0);   // still one link
+}
+
+TEST_F(ProcessDialogs, LeavingANestedListGivesTheParentItsOwnMenuBack)
+{
+    // Into the orders, from their CUSTNO an input link to the customers, out
+    // again: F4 in the orders opens the orders' menu.
+    const program_run r = run("<F4>x<Down><Enter>" + cleared(2) + "4<Enter><Down><F4>x<Enter><Esc><Esc><F4>");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const auto &s = r.last();
+    EXPECT_EQ(s.text(4, 5, 16), " Table <orders> ");
+    EXPECT_EQ(s.text(12, 56, 18), "X-ref link        ");
+    EXPECT_EQ(s.text(13, 56, 18), "set Join          ");
+}
+
 }
