@@ -392,4 +392,42 @@ TEST_F(ProcessDialogs, LeavingANestedListGivesTheParentItsOwnMenuBack)
     EXPECT_EQ(s.text(13, 56, 18), "set Join          ");
 }
 
+TEST_F(ProcessDialogs, ALinkComesBackWhenTheDefinitionOpensAgain)
+{
+    ASSERT_EQ(run(link_orders(custno, "3") + save).status, 99);
+    const program_run r = run("<F4>xc<Enter>");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const auto &s = r.last();
+    EXPECT_EQ(s.text(4, 5, 16), " Table <orders> ");
+    EXPECT_EQ(s.text(6, 6, 10), "ORDERNO   ");
+    EXPECT_EQ(s.text(13, 6, 10), "SegKey1   ");
+    const std::string f = saved();
+    EXPECT_EQ(get16(f, 84 + 2), 3);
+}
+
+TEST_F(ProcessDialogs, ATableOfAnotherDictionaryIsRefusedEvenWhenItsNameBeginsTheSame)
+{
+    // "short" names the dictionary "cust", which only begins like "custdict".
+    std::string t(78 * 2, '\0');
+    t.replace(0, 4, "cust");
+    put16(t, 60, 1);
+    t[78] = 6;
+    std::ofstream(dir_.path / "records" / "short.tbl", std::ios::binary) << t;
+    const program_run r = run("<F4>x<Down><Down><Enter><Esc>" + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "Table short Must use Element File custdict"));
+    const std::string e = element(saved(), 0, custno);
+    EXPECT_EQ(get32(e, 180) & xref_update, 0u);
+    EXPECT_EQ(cstr(e, 187, 11), "");
+    EXPECT_EQ(get16(saved(), 4 + 2), 0);
+}
+
+TEST_F(ProcessDialogs, TheExtrasMenuEditsTheirDescriptions)
+{
+    const program_run r = run("<Esc>x<F4>d" + cleared() + "Run date<Enter>m<Esc><Esc><Esc>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, " Display Mask "));
+    EXPECT_EQ(cstr(element(saved(), 15, 0), 56, 31), "Run date");
+}
+
 }
