@@ -430,4 +430,21 @@ TEST_F(ProcessDialogs, TheExtrasMenuEditsTheirDescriptions)
     EXPECT_EQ(cstr(element(saved(), 15, 0), 56, 31), "Run date");
 }
 
+TEST_F(ProcessDialogs, TheProcessPanelOfASelectedElementListsItsProcesses)
+{
+    std::string def = definition_header(2);
+    put16(def, 4, 1);
+    put16(def, 44, 1);
+    std::ofstream(dir_.path / "reports" / "rep.rpt", std::ios::binary) << def + selected_custno();
+    const program_run r = run(link_orders(custno, "2") + "<F4>b3<Enter><Esc>");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const auto &s = r.last();
+    EXPECT_EQ(s.text(6, 35, 23), "Prompt> Customer number");
+    EXPECT_EQ(s.text(7, 35, 18), "Mask>   9999999999");
+    EXPECT_EQ(s.text(8, 35, 21), "X-ref Update (orders)");
+    EXPECT_EQ(s.text(9, 35, 24), "Break on Change of Value");
+    EXPECT_EQ(s.text(10, 35, 25), "Group Footer ( on Break )");
+    EXPECT_EQ(s.text(11, 35, 29), "Form Feed(s) (3) ( on Break )");
+}
+
 }
