@@ -3,6 +3,8 @@
 #pragma once
 #include "wexlo.h"
 
+#include <cstring>
+
 struct framed_window {
     int win = 0;
     framed_window(int row, int col, int rows, int cols)
@@ -17,3 +19,10 @@ struct framed_window {
     framed_window(const framed_window &) = delete;
     framed_window &operator=(const framed_window &) = delete;
 };
+
+// A title centred in the top border of a window `cols` wide.
+inline void border_title(int cols, const char *title)
+{
+    const int n = static_cast<int>(std::strlen(title));
+    xdisp_w(1, n < cols ? (cols - n) / 2 + 1 : 1, NORMAL, title);
+}

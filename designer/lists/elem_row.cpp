@@ -2,12 +2,21 @@
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
-#include "model/status/status_names.h"
 #include "wexlo.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace designer {
+
+namespace {
+
+// The report areas by the area byte, as the element lists name them.
+constexpr const char *area_names[] = {"Page Header", "Data Area  ", "Page Footer", "Grp. Header",
+                                      "Grp. Footer", "Banner     ", "Summary    "};
+constexpr int area_width = 11;
+
+}
 
 void disp_elem_row(int row, void *record)
 {
@@ -23,10 +32,9 @@ void disp_elem_row(int row, void *record)
     if (e->occurrence >= 1) disp_w(row, col, used ? REVVID : BOLD, "<%.2d>", e->occurrence);
     else ndispb_w(row, col, used ? REVVID : BOLD, 4, "");
     col += 4 + 1;
-    const char *area = area_status_name(e->place.area);
-    const int width = static_cast<int>(std::strlen(area_status_name(0)));
-    if (used && e->place.area >= 0) ndispb_w(row, col, NORMAL, width, area);
-    else ndispb_w(row, col, NORMAL, width, "");
+    const int a = e->place.area;
+    if (used && a >= 0 && a < static_cast<int>(std::size(area_names))) ndispb_w(row, col, NORMAL, area_width, area_names[a]);
+    else ndispb_w(row, col, NORMAL, area_width, "");
 }
 
 }

@@ -119,7 +119,8 @@ void disp_processes(int row, void *record)
     const int width = w_ncols - panel_col;
     std::vector<std::string> lines;
     if (record != nullptr)
-        lines = process_lines(*static_cast<const elemrec *>(record), cur_lst, w_ncols - 42);
+        // "Mask>   " and "...>" stay inside the panel's width.
+        lines = process_lines(*static_cast<const elemrec *>(record), cur_lst, width - 12);
     int r = top;
     for (const std::string &line : lines) {
         if (r > last) break;   // the panel ends above the key line

@@ -29,7 +29,7 @@ void run(process_fn fn, elemrec &e)
     if (fn != nullptr) fn(e);
 }
 
-void xref_link(elemrec &e, unsigned long bits)
+void xref_link(elemrec &e, std::uint32_t bits)
 {
     if (dialogs().set_xref_link != nullptr) dialogs().set_xref_link(e, bits);
 }

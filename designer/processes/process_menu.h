@@ -1,6 +1,7 @@
 // The process menus of the element lists (F4): one small menu per list kind,
 // each item running one element process dialog on the current element.
 #pragma once
+#include <cstdint>
 #include <span>
 
 struct elemrec;
@@ -20,7 +21,7 @@ struct process_dialogs {
     process_fn totals_menu = nullptr;
     process_fn set_userfn = nullptr;
     process_fn set_join = nullptr;
-    void (*set_xref_link)(elemrec &e, unsigned long bits) = nullptr;
+    void (*set_xref_link)(elemrec &e, std::uint32_t bits) = nullptr;
     process_fn set_fn_key = nullptr;      // menu items: Function key
     process_fn set_key_abbrev = nullptr;  // menu items: Key Abbreviation
     process_fn set_comp_totals = nullptr; // computes: Totals

@@ -16,6 +16,7 @@ void set_lst_hooks(int list, int first, int rows, int col)
     mark_col = col;
     if (kind().elem_row != nullptr) dsp_lst = kind().elem_row;
     cur_fn = disp_processes;
+    f3_fn = list == lst_no::conditions || list == lst_no::menu_items ? nullptr : kind().f3_hook;
     switch (list) {
     case lst_no::main_table: f4_fn = pmenu_elem; break;
     case lst_no::extras: f4_fn = pmenu_extra; break;

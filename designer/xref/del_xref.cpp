@@ -1,4 +1,5 @@
 #include "designer/xref/del_xref.h"
+#include "designer/dict_nodes/dict_nodes.h"
 #include "designer/lists/def_lists.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
@@ -16,17 +17,19 @@ namespace {
 bool holds_links(int list)
 {
     for (const lst_node *n = lst_tab[list].head; n != nullptr; n = n->next)
-        if (n->data != nullptr && (static_cast<const elemrec *>(n->data)->pflags & xref_link_bits) != 0) return true;
+        if (n->data != nullptr && held_link_bits(*static_cast<const elemrec *>(n->data)) != 0) return true;
     return false;
 }
 
+// An empty slot n, set up again like every x-ref list, with nothing left on disk.
 void set_slot_up(int n)
 {
     sel_lst(n);
     cur_lst = n;
     free_lst(std::free);
+    int none = 0, in_use = 0;
+    set_lst_state(n, &none, &none, &in_use);
     set_lst_hooks(n, 6, w_nrows - 4, 4);
-    lst_tab[n].in_use = 0;
     new_lst(n);
 }
 
@@ -40,14 +43,28 @@ void clear_header_words(int n)
     def_hdr.link_kind[i] = 'I';
 }
 
+// The slot a link took when its list could not be built: counted, but empty.
+int reserved_slot(const elemrec &e, int parent)
+{
+    auto reserved = [](int n) { return def_hdr.count[static_cast<std::size_t>(n)] != 0 && lst_tab[n].head == nullptr; };
+    if (lst_no::is_xref(e.xref_list) && reserved(e.xref_list)) return e.xref_list;
+    for (int n = lst_no::first_xref; n <= lst_no::last_xref; ++n)
+        if (reserved(n) && def_hdr.parent[static_cast<std::size_t>(n)] == parent) return n;
+    return -1;
+}
+
 }
 
 int free_xref_slot(int a)
 {
     const int e = highest_xref_slot();
+    delete_table_node(a);
     set_slot_up(a);
     int vacated = a;
     if (a != e && e > 1) {
+        // The moving list must be in memory, not in its swap file, to change hands.
+        sel_lst(e);
+        renumber_dict(e, a);
         copy_lst(e, a);
         renumber_xref(e, a);
         const auto ia = static_cast<std::size_t>(a), ie = static_cast<std::size_t>(e);
@@ -59,6 +76,8 @@ int free_xref_slot(int a)
         // Lists linked from the moved one return to it under its new number.
         for (auto &p : def_hdr.parent)
             if (p == e) p = static_cast<std::int16_t>(a);
+        // Its entries are slot a's now: slot e starts empty, owning none of them.
+        set_slot_up(e);
         vacated = e;
     }
     clear_header_words(vacated);
@@ -77,11 +96,18 @@ int del_xref(elemrec &e, std::uint32_t)
     const std::string table(text(e.xref_table));
     if (yesno(0, "Removing Link to Table %s - are you sure ? ", table.c_str()) != 1) return 0;
     const int parent = cur_lst;
-    e.xref_table.fill('\0');
-    e.xref_list = 0;
-    // The list holding e may itself be the one that moves into the freed slot.
     int back = parent;
-    if (lst_no::is_xref(a) && free_xref_slot(a) == parent) back = a;
+    if (lst_no::is_xref(a)) {
+        e.xref_table.fill('\0');
+        e.xref_list = 0;
+        // The list holding e may itself be the one that moves into the freed slot.
+        if (free_xref_slot(a) == parent) back = a;
+    } else {
+        // Its list was never built: only the slot it reserved is given back.
+        const int r = reserved_slot(e, parent);
+        if (r > 0) clear_header_words(r);
+        e.xref_table.fill('\0');
+    }
     e.pflags &= ~(xref_link_bits | PF_POPUP);
     e.xref_list = 0;
     if (back >= 0) sel_lst(back);

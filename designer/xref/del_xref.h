@@ -1,14 +1,12 @@
 // Deleting an element's x-ref link, which frees its list slot and keeps the
 // slots in use contiguous from 1.
 #pragma once
+#include "designer/processes/link_bits.h"
 #include "model/records/elemrec.h"
 
 #include <cstdint>
 
 namespace designer {
-
-// The link bits of every kind.
-inline constexpr std::uint32_t xref_link_bits = (1u << 9) | (1u << 10) | (1u << 22) | (1u << 23);
 
 // 1 when the link was removed; 0 after a refusal or the answer No, with the
 // definition as it was.

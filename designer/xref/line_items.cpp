@@ -16,6 +16,8 @@ namespace {
 
 void store(elemrec &e, int n)
 {
+    // A link shows at least one record of its table, whatever a file says.
+    if (n < 1) n = 1;
     // set_text cuts the number to what the stored field holds.
     char digits[12];
     std::snprintf(digits, sizeof digits, "%d", n);

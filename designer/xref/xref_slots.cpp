@@ -65,6 +65,8 @@ void renumber_xref(int from, int to)
         each_elem(list, [&](elemrec &e) {
             if (e.xref_list == from) e.xref_list = static_cast<std::int16_t>(to);
             if (e.copy_list == from) e.copy_list = static_cast<std::int16_t>(to);
+            // The list an element returns to after its link dialog moves too.
+            if (e.home_list == from) e.home_list = static_cast<std::int16_t>(to);
         });
 }
 

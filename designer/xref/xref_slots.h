@@ -19,8 +19,8 @@ int xref_lst(const elemrec &e);
 int free_xref_lst();
 // The highest x-ref slot in use; 0 when none.
 int highest_xref_slot();
-// Every element of lists 0-13 that names list `from` (link or copy source)
-// names `to` instead.
+// Every element of lists 0-13 that names list `from` (link, copy source or
+// home list) names `to` instead.
 void renumber_xref(int from, int to);
 // Every element of list n records n as its list.
 void set_list_no(int n);

@@ -29,7 +29,7 @@ struct designer_kind {
     const char *name_label = "";       // "Report Name .. : ", the save-as name's label
     const char *front_macro = "";      // handed to the front end on leaving
     const char *kind_digit = "";       // handed to the code generator
-    command f3_hook = nullptr;         // F3 of the element lists; null for none
+    void (*f3_hook)(int row, void *record) = nullptr;   // F3 of the element lists; null for none
     int design_help = 0;               // help number of the bar's Design entry
     void (*write_hooks)() = nullptr;   // writes the designer's commands into the menu hooks
     const paint_kind *paint = nullptr; // the painter's bars, pull-downs and status names

@@ -34,3 +34,21 @@ extra_line new_extra_line(std::string_view description)
     x.place.area = area_data;
     return x;
 }
+
+bool line_shown(const extra_line &x) { return x.place.area >= 0; }
+
+int line_area(const extra_line &x)
+{
+    const int a = x.place.area;
+    if (a >= 0) return a;
+    return a == hidden_page_header ? area_page_header : -a;
+}
+
+void show_line(extra_line &x, bool shown)
+{
+    const int a = line_area(x);
+    if (shown)
+        x.place.area = static_cast<std::int8_t>(a);
+    else
+        x.place.area = a == area_page_header ? hidden_page_header : static_cast<std::int8_t>(-a);
+}

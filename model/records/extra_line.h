@@ -30,3 +30,12 @@ inline constexpr std::array<std::string_view, 4> extra_line_names = {
 // prompt at row 1, column 1, the field just after the description, attributes 1,
 // in the data area.
 extra_line new_extra_line(std::string_view description);
+
+// Whether a line shows and where: a shown line holds its area (0-6) in the
+// area byte; a hidden one holds the area negated, and a hidden line of the
+// page header (area 0, which negating would leave shown) holds
+// hidden_page_header. Any negative byte reads as hidden.
+inline constexpr std::int8_t hidden_page_header = -128;
+bool line_shown(const extra_line &x);
+int line_area(const extra_line &x);   // the area it shows in, or would when shown
+void show_line(extra_line &x, bool shown);

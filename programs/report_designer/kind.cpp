@@ -3,6 +3,7 @@
 #include "designer/leaving/leaving.h"
 #include "designer/lists/elem_row.h"
 #include "designer/lists/report_menu_item.h"
+#include "designer/processes/report_processes.h"
 #include "designer/startup/awaiting_definition.h"
 #include "designer/startup/common_hooks.h"
 #include "designer/startup/menu_templates.h"
@@ -35,6 +36,7 @@ const designer_kind report_kind{
     .name_label = "Report Name .. : ",
     .front_macro = "$G{DOWN}{DOWN}$",
     .kind_digit = "1",
+    .f3_hook = move_to_area,
     .design_help = 59,
     .write_hooks = write_hooks,
     .paint = &report_paint,

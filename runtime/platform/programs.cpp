@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -145,6 +146,14 @@ int exec_program(const std::vector<std::string> &argv)
 int run_command_line(const std::string &line)
 {
     return spawn_and_wait({"/bin/sh", "-c", line}, false);
+}
+
+int run_program(const std::vector<std::string> &argv)
+{
+    if (argv.empty() || argv[0].empty()) return -1;
+    std::vector<std::string> args = argv;
+    args[0] = host_program(args[0]);
+    return spawn_and_wait(std::move(args), true);
 }
 
 int run_interactive_shell()

@@ -17,6 +17,10 @@ int exec_program(const std::vector<std::string> &argv);
 // be started.
 int run_command_line(const std::string &line);
 
+// Runs argv[0], found along PATH, with argv and no shell, and waits for it;
+// the result as for run_command_line, -1 when it could not be started.
+int run_program(const std::vector<std::string> &argv);
+
 // Runs the user's interactive shell (COMSPEC when set, else SHELL, else /bin/sh)
 // and waits for it; the result as for run_command_line.
 int run_interactive_shell();

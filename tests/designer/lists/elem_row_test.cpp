@@ -43,7 +43,7 @@ TEST_F(ElemRow, AUsedElementShowsReversedWithItsOccurrenceAndArea)
     EXPECT_EQ(screen_text(6, 6, 10), "CUSTNO    ");
     EXPECT_EQ(screen_attr(6, 6), 0x30);
     EXPECT_EQ(screen_text(6, 18, 4), "<02>");
-    EXPECT_EQ(screen_text(6, 23, 12), "  DATA AREA ");
+    EXPECT_EQ(screen_text(6, 23, 11), "Data Area  ");
 }
 
 TEST_F(ElemRow, AnUnusedSingleElementShowsBoldWithBlanksAfterIt)

@@ -170,3 +170,17 @@ TEST_F(ProcessPanel, TheConditionsListHasNoPanel)
 }
 
 }
+
+namespace {
+
+// A long mask keeps its "...>" on the screen, inside the panel.
+TEST_F(ProcessPanel, ALongMaskEndsInItsMarkOnTheScreen)
+{
+    elemrec e = element("NOTE", PF_USED);
+    set_text(e.mask, std::string(60, 'X'));
+    designer::disp_processes(6, &e);
+    refresh_w();
+    EXPECT_EQ(screen_text(7, 35, 45), "Mask>   " + std::string(33, 'X') + "...>");
+}
+
+}

@@ -47,7 +47,7 @@ void install_recorders()
     d.set_mask = [](elemrec &) { calls.emplace_back("set_mask"); };
     d.set_join = [](elemrec &) { calls.emplace_back("set_join"); };
     d.set_break = [](elemrec &e) { e.pflags |= PF_BREAK; calls.emplace_back("set_break"); };
-    d.set_xref_link = [](elemrec &, unsigned long bits) { link_bits = bits; calls.emplace_back("set_xref_link"); };
+    d.set_xref_link = [](elemrec &, std::uint32_t bits) { link_bits = bits; calls.emplace_back("set_xref_link"); };
     d.repaint_panel = [](int, void *) { calls.emplace_back("panel"); };
     d.repaint_row = [](int, void *) { calls.emplace_back("row"); };
 }

@@ -125,4 +125,47 @@ TEST_F(DelXref, DeletingSlotTwoOfFourMovesFourAndItsReferences)
     EXPECT_NE(at(0, 1).pflags & PF_USED, 0u);
 }
 
+TEST_F(DelXref, ElementsWhoseHomeWasTheMovedListFollowIt)
+{
+    at(2, 1).pflags = 0;
+    at(2, 1).xref_list = 0;
+    link(at(3, 0), 4);
+    def_hdr.parent[4] = 3;
+    at(3, 0).home_list = 4;   // as a link dialog opened from list 4 leaves it
+    at(0, 0).home_list = 0;
+    type("Y");
+    ASSERT_EQ(designer::del_xref(at(0, 1), PF_XREF_UPDATE), 1);
+    EXPECT_EQ(at(3, 0).home_list, 2);
+    EXPECT_EQ(at(0, 0).home_list, 0);
+    // The moved slot was emptied and set up again: it can take a new list.
+    EXPECT_EQ(lst_tab[4].head, nullptr);
+    EXPECT_EQ(sel_lst(4), 4);
+    cur_lst = 4;
+    EXPECT_NE(add_lst(static_cast<int>(sizeof(elemrec))), nullptr);
+}
+
+TEST_F(DelXref, ALinkWhoseListWasNeverBuiltGivesBackOnlyItsSlot)
+{
+    // Slot 5 was reserved by a link from the main table whose list could not be built.
+    elemrec &e = add(0, "cust", "LOST");
+    e.pflags = PF_XREF_UPDATE | PF_USED;
+    set_text(e.xref_table, "t5");
+    def_hdr.count[5] = 1;
+    def_hdr.parent[5] = 0;
+    def_hdr.link_kind[5] = 'U';
+    def_hdr.line_items[5] = 3;
+    sel_lst(0);
+    type("Y");
+    ASSERT_EQ(designer::del_xref(e, PF_XREF_UPDATE), 1);
+    EXPECT_EQ(e.pflags & PF_XREF_UPDATE, 0u);
+    EXPECT_EQ(text(e.xref_table), "");
+    EXPECT_EQ(def_hdr.count[5], 0);
+    EXPECT_EQ(def_hdr.link_kind[5], 'I');
+    EXPECT_EQ(def_hdr.line_items[5], 1);
+    // The other lists keep their slots and their entries.
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(def_hdr.count[static_cast<std::size_t>(n)], 1) << n;
+    EXPECT_EQ(text(at(4, 0).table), "t4");
+    EXPECT_EQ(at(0, 0).xref_list, 1);
+}
+
 }

@@ -60,3 +60,34 @@ TEST(ExtraLine, LongDescriptionIsCutToThirtyCharacters)
 }
 
 }
+
+// A line hidden and shown again keeps its area, the page header's too: its
+// hidden byte is neither 0 (shown) nor the negation of another area.
+TEST(ExtraLineDisplay, HidingAndShowingKeepsTheArea)
+{
+    struct area_case { int area; std::uint8_t hidden_byte; };
+    const area_case cases[] = {{0, 0x80}, {1, 0xff}, {2, 0xfe}, {4, 0xfc}, {6, 0xfa}};
+    for (const auto &c : cases) {
+        extra_line x = new_extra_line("Sub Total");
+        x.place.area = static_cast<std::int8_t>(c.area);
+        ASSERT_TRUE(line_shown(x));
+        show_line(x, false);
+        EXPECT_FALSE(line_shown(x)) << c.area;
+        EXPECT_EQ(static_cast<std::uint8_t>(x.place.area), c.hidden_byte) << c.area;
+        EXPECT_EQ(line_area(x), c.area);
+        show_line(x, false);
+        EXPECT_EQ(line_area(x), c.area) << "hiding twice";
+        show_line(x, true);
+        EXPECT_EQ(x.place.area, c.area);
+    }
+}
+
+// Whatever negative byte a file holds reads as a hidden line.
+TEST(ExtraLineDisplay, AnyNegativeByteIsHidden)
+{
+    for (int v : {-1, -7, -100, -128}) {
+        extra_line x{};
+        x.place.area = static_cast<std::int8_t>(v);
+        EXPECT_FALSE(line_shown(x)) << v;
+    }
+}
