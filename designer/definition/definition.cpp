@@ -2,6 +2,7 @@
 #include "canvas/canvas.h"
 #include "canvas/page_store.h"
 #include "layout/layout_text.h"
+#include "lists/co_file.h"
 #include "startup/designer_state.h"
 #include "startup/init_lists.h"
 #include "wexlo.h"
@@ -34,6 +35,8 @@ void reopen_def_files()
     open_tbl(table.c_str(), &tbl_fd);
     if (tbl_fd >= 0) elt_db = open_elt(read_tbl_head(tbl_fd).dict_name.c_str());
     if (def_fd < 0) open_def_file(def_name().c_str(), &def_fd);
+    // Under a new name (save As) the computes file of that name is made.
+    if (co_fd < 0 && !def_name().empty()) open_co(def_name().c_str(), &co_fd);
 }
 
 void release_def()
@@ -59,8 +62,9 @@ bool save_def()
 {
     if (!need_definition()) return false;
     layout_def &ld = def_layout();
-    save_canvas(ld);
-    save_items();
+    // Each file is written whole in turn; the first that cannot be ends the
+    // save with its message, the rest and the modified bit as they were.
+    if (save_canvas(ld) != 0 || !save_items() || !save_co(def_name().c_str(), &co_fd)) return false;
     def_flags = static_cast<std::int16_t>(def_flags & ~def_modified);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "definition/def_file.h"
 #include "lists/expr_state.h"
 #include "lists/generators.h"
+#include "platform/whole_file.h"
 #include "records/corec.h"
 #include "records/elemrec.h"
 #include "records/lst_no.h"
@@ -23,6 +24,8 @@ namespace {
 using record = std::array<std::uint8_t, corec_size>;
 
 co_keep_fn keep_fn = nullptr;
+
+std::string co_path(const char *name) { return def_dir_path(std::string(name) + ".co"); }
 
 template <std::size_t N>
 void put_name(char (&to)[N], std::string_view s)
@@ -48,13 +51,6 @@ corec read_rec(int handle, int n)
     corec r{};
     decode(b, r);
     return r;
-}
-
-void write_rec(int handle, int n, const corec &r)
-{
-    record b{};
-    encode(r, b);
-    put_rec(handle, n, b.data());
 }
 
 int count_tokens(const elemnode &e)
@@ -225,7 +221,7 @@ void set_co_keep(co_keep_fn keep) { keep_fn = keep; }
 
 int open_co(const char *name, int *handle)
 {
-    const std::string path = def_dir_path(std::string(name) + ".co");
+    const std::string path = co_path(name);
     if (openf(path.c_str(), 1, static_cast<int>(corec_size), handle) >= 0) {
         co_next_free = read_rec(*handle, 0).kind;
         // A broken count never lets records be read from before the first.
@@ -238,8 +234,15 @@ int open_co(const char *name, int *handle)
     return *handle;
 }
 
-void save_co(int handle)
+bool save_co(const char *name, int *handle)
 {
+    const std::string path = co_path(name);
+    platform::whole_file out(path);
+    auto put = [&out](int n, const corec &r) {
+        record b{};
+        encode(r, b);
+        out.put(static_cast<std::int64_t>(n) * corec_size, b.data(), b.size());
+    };
     int n = 1;
     for (const tblnode *t = dict; t; t = t->next) {
         if (std::strcmp(t->name, "comp") != 0 && std::strcmp(t->name, "cond") != 0) continue;
@@ -253,12 +256,25 @@ void save_co(int handle)
                 copy_item(*item, h);
             }
             if (keep_fn && !keep_fn(*e)) continue;
-            write_rec(handle, n++, h);
-            for (const tokennode *k = e->tokens; k; k = k->next) write_rec(handle, n++, token_of(*e, *k));
+            put(n++, h);
+            for (const tokennode *k = e->tokens; k; k = k->next) put(n++, token_of(*e, *k));
         }
     }
-    write_next_free(handle, n);
+    corec first{};
+    first.kind = static_cast<std::int16_t>(n);
+    put(0, first);
+    if (!out.commit()) {
+        errmsg(msg_not_saved, file_part(path.c_str()));
+        return false;
+    }
     co_next_free = n;
+    // The open computes file is the new one from here on.
+    if (*handle >= 0) {
+        closef(*handle);
+        *handle = -1;
+        openf(path.c_str(), 1, static_cast<int>(corec_size), handle);
+    }
+    return true;
 }
 
 int load_co_nodes(int handle, int header_kind)

@@ -20,8 +20,10 @@ int open_co(const char *name, int *handle);
 using co_keep_fn = bool (*)(const elemnode &node);
 void set_co_keep(co_keep_fn keep);
 
-// Rewrites the file from the "comp" (and "cond") table nodes.
-void save_co(int handle);
+// Writes the computes file of name whole from the "comp" (and "cond") table
+// nodes, in the old one's place; an open *handle is opened again on the new
+// file. False after the message, with the old file as it was.
+bool save_co(const char *name, int *handle);
 
 // Makes the list-19 generator read the computes of this file: each one its
 // node with its tokens and its item.

@@ -7,7 +7,10 @@ struct elemrec;
 namespace designer {
 
 void load_items(int list);
-void save_items();
+// Writes the definition file whole (every list, then the header) and opens
+// the definition file again on the new file: false after the message, with
+// the old file and the loaded header as they were.
+bool save_items();
 // Sort comparison for sort_lst: nonzero when a comes after b by order word.
 int order_cmp(void *a, void *b);
 

@@ -1,5 +1,6 @@
 #include "platform/programs.h"
 #include "platform/backend.h"
+#include "platform/run_files.h"
 
 #include <cerrno>
 #include <csignal>
@@ -138,6 +139,8 @@ int exec_program(const std::vector<std::string> &argv)
     // normal modes with the last screen still on it.
     std::fflush(nullptr);
     leave();
+    // The exec runs no exit handlers: the run's own files go now.
+    remove_run_files();
     execvp(c[0], c.data());
     return errno;
 }

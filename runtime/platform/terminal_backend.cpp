@@ -1,4 +1,5 @@
 #include "platform/terminal_backend.h"
+#include "platform/run_files.h"
 #include "platform/backend.h"
 #include "platform/bios_video.h"
 #include "platform/console.h"
@@ -83,6 +84,7 @@ bool read_some(int timeout_ms)
     if (r == 0 || (r < 0 && errno != EINTR && errno != EAGAIN)) {
         // The terminal went away: nobody is left to answer.
         console_restore();
+        remove_run_files();
         std::_Exit(1);
     }
     if (r > 0) term().pending.append(buf, static_cast<std::size_t>(r));

@@ -90,14 +90,15 @@ TEST_F(FileCommands, SaveAsRefusesTheNameOfAnExistingDefinitionOfAnyKind)
     EXPECT_TRUE(any_shows(run, "of This Name Already Exists"));
     EXPECT_EQ(def_name(), "stock");       // Esc brings the old name back
     EXPECT_GE(def_fd, 0);                 // and its file is open again
-    EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "101500.tmp", "menu1.mnu"}));
+    // The computes file is opened again with the rest, made when missing.
+    EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "stock.co", "101500.tmp", "menu1.mnu"}));
 }
 
 TEST_F(FileCommands, CopyCopiesTheWholeFamilyAndKeepsTheDefinitionLoaded)
 {
     load_stock({"QTY"});
     cmd_save();
-    dir.write("stock.co", "computes");
+    EXPECT_EQ(dir.read("stock.co"), std::string("\x01\x00", 2) + std::string(192, '\0'));   // saved with the rest
     screens_at_waits run({"", "<Enter>", "copy1<Enter>"});
     cmd_copy();
     EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "stock.co", "101500.tmp", "copy1.rpt", "copy1.rxt",
@@ -113,7 +114,8 @@ TEST_F(FileCommands, RenameReleasesTheDefinitionAndRenamesTheFamily)
     cmd_save();
     screens_at_waits run({"", "<Enter>sales<Enter>"});
     cmd_rename();
-    EXPECT_EQ(on_disk(), (names{"sales.rpt", "sales.rxt", "101500.tmp"}));
+    // The page work file goes with the definition it held.
+    EXPECT_EQ(on_disk(), (names{"sales.rpt", "sales.rxt", "sales.co"}));
     EXPECT_EQ(def_flags & def_loaded, 0);
     EXPECT_EQ(lst_tab[0].head, nullptr);
     EXPECT_EQ(def_fd, -1);
@@ -126,7 +128,7 @@ TEST_F(FileCommands, DeleteReleasesTheDefinitionAndDeletesTheMarkedFamilies)
     dir.write("other.rpt", "o");
     screens_at_waits run({"", "<Down><Space>", "<Enter>"});
     cmd_delete();
-    EXPECT_EQ(on_disk(), (names{"other.rpt", "101500.tmp"}));
+    EXPECT_EQ(on_disk(), names{"other.rpt"});
     EXPECT_EQ(def_flags & def_loaded, 0);
     EXPECT_EQ(def_fd, -1);
 }
