@@ -1,7 +1,9 @@
 #include "platform/whole_file.h"
 #include "platform/dos_files.h"
+#include "platform/dos_names.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -23,6 +25,17 @@ void commit_directory(const std::string &dir)
     ::close(fd);
 }
 
+// The mode the file keeps: the old file's, else that of any new file (the
+// umask decides), never the temporary file's owner-only mode.
+mode_t mode_for(const std::string &target)
+{
+    struct stat st;
+    if (::stat(resolve_existing(target).c_str(), &st) == 0) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 }
 
 whole_file::whole_file(std::string_view target) : target_(target)
@@ -30,6 +43,7 @@ whole_file::whole_file(std::string_view target) : target_(target)
     temp_ = directory_of(target_) + "svXXXXXX";
     fd_ = create_temp(temp_);
     if (fd_ < 0) temp_.clear();
+    else ::fchmod(fd_, mode_for(target_));
 }
 
 whole_file::~whole_file() { discard(); }
