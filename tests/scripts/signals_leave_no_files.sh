@@ -5,11 +5,7 @@
 # nothing was made in the current directory.
 set -euo pipefail
 src=$1 bin=$2
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-work=$(mktemp -d)
-sock="wexlo-sig-$$"
-cleanup() { tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+. "$src/tests/scripts/lib/tmux_pane.sh"
 
 cp -r "$src/sample/workspace" "$work/ws"
 printf 'nsales<Enter>y<Enter>fs' > "$work/keys"
@@ -17,15 +13,6 @@ printf 'nsales<Enter>y<Enter>fs' > "$work/keys"
 [ -f "$work/ws/reports/sales.rpt" ] || { echo "the definition was not made"; exit 1; }
 before=$(ls -A "$work/ws")
 reports=$(ls -A "$work/ws/reports")
-
-pane() { tmux -L "$sock" capture-pane -p -t 0; }
-wait_for() {
-  for _ in $(seq 1 100); do
-    if pane | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  echo "timed out waiting for: $1"; pane; exit 1
-}
 
 for sig in TERM INT HUP; do
   rm -f "$work/pid" "$work/status"
@@ -35,7 +22,7 @@ HOME="$work/ws" bash -c 'echo \$\$ > "$work/pid"; exec "$bin/programs/report-des
 echo "\$?" > "$work/status"
 sleep 60
 EOS
-  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 "env -u NO_COLOR -u WEXLO_KEYS bash $work/run.sh"
+  start_session "bash $work/run.sh"
   wait_for "sheLl"
   tmux -L "$sock" send-keys -t 0 o
   wait_for "SALES"
