@@ -183,6 +183,8 @@ long read(int fd, void *buffer, std::size_t count)
     return static_cast<long>(done);
 }
 
+namespace {
+
 // A test's fault (write_fault.h): half the bytes go down, then the disk is
 // full or the program is gone.
 long faulty_write(int fd, const unsigned char *p, std::size_t count, write_fault fault)
@@ -190,6 +192,8 @@ long faulty_write(int fd, const unsigned char *p, std::size_t count, write_fault
     const ssize_t n = ::write(fd, p, count / 2);
     if (fault == write_fault::end_process) ::raise(SIGKILL);
     return n < 0 ? 0 : static_cast<long>(n);
+}
+
 }
 
 long write(int fd, const void *buffer, std::size_t count)
