@@ -11,6 +11,7 @@
 #include "rle/rle_io.h"
 #include "wexlo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -71,9 +72,9 @@ int save_canvas(layout_def &ld)
     std::string bytes;
     if (!layout_bytes(bytes)) return -1;
     platform::whole_file out(text);
-    constexpr std::size_t piece = 4096;
-    for (std::size_t at = 0; at < bytes.size() && out.ok(); at += piece)
-        out.put(static_cast<std::int64_t>(at), bytes.data() + at, std::min(piece, bytes.size() - at));
+    constexpr std::size_t chunk = 4096;
+    for (std::size_t at = 0; at < bytes.size() && out.ok(); at += chunk)
+        out.put(static_cast<std::int64_t>(at), bytes.data() + at, std::min(chunk, bytes.size() - at));
     // In one step: there is never a moment without a layout text file.
     if (!out.commit()) return not_saved(text);
     cnv.page = 0;

@@ -50,7 +50,7 @@ void remove_at_exit() { remove_run_files(); }
 void note_run_file(std::string_view name)
 {
     const std::string path = canonical(name);
-    if (path.empty() || path.size() >= PATH_MAX || find(path) != nullptr) return;
+    if (path.empty() || path.size() >= PATH_MAX) return;
     if (owner != ::getpid()) {
         // A fresh table in a process of its own (the first note, or a forked child).
         for (run_file &f : noted) f.used = 0;
@@ -58,6 +58,7 @@ void note_run_file(std::string_view name)
         owner = ::getpid();
         install_leave_handlers();
     }
+    if (find(path) != nullptr) return;
     for (run_file &f : noted)
         if (!f.used) {
             std::memcpy(f.path, path.c_str(), path.size() + 1);
