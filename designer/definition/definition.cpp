@@ -65,7 +65,9 @@ bool save_def()
     // Each file is written whole in turn; the first that cannot be ends the
     // save with its message, the rest and the modified bit as they were.
     if (save_canvas(ld) != 0 || !save_items() || !save_co(def_name().c_str(), &co_fd)) return false;
-    def_flags = static_cast<std::int16_t>(def_flags & ~def_modified);
+    // Saved, a new definition is new no more: dropping later changes must not
+    // delete the files just written.
+    def_flags = static_cast<std::int16_t>(def_flags & ~(def_modified | def_new));
     return true;
 }
 

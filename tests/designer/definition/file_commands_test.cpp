@@ -116,6 +116,20 @@ TEST_F(FileCommands, AFailedSaveOnLeavingStaysInTheDesigner)
     EXPECT_NE(lst_tab[0].head, nullptr);
 }
 
+// A new definition, saved, then changed and left without saving: the files
+// saved stay.
+TEST_F(FileCommands, ChangesDroppedAfterTheFirstSaveKeepTheSavedDefinition)
+{
+    load_stock({"QTY"});
+    def_flags = static_cast<std::int16_t>(def_flags | def_new | def_modified);
+    cmd_save();
+    EXPECT_EQ(def_flags & (def_new | def_modified), 0);
+    def_flags = static_cast<std::int16_t>(def_flags | def_modified);
+    screens_at_waits run({"", "n"});
+    ask_save();
+    EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "stock.co", "101500.tmp"}));
+}
+
 TEST_F(FileCommands, SaveAsWritesTheDefinitionUnderTheNewNameAndLeavesTheOldLayout)
 {
     load_stock({"QTY"});
