@@ -2,7 +2,10 @@
 #include "canvas/canvas.h"
 #include "canvas/page_store.h"
 #include "layout/layout_text.h"
+#include "layout/layout_messages.h"
+#include "layout/layout_names.h"
 #include "lists/co_file.h"
+#include "platform/whole_file.h"
 #include "startup/designer_state.h"
 #include "startup/init_lists.h"
 #include "wexlo.h"
@@ -62,9 +65,36 @@ bool save_def()
 {
     if (!need_definition()) return false;
     layout_def &ld = def_layout();
-    // Each file is written whole in turn; the first that cannot be ends the
-    // save with its message, the rest and the modified bit as they were.
-    if (save_canvas(ld) != 0 || !save_items() || !save_co(def_name().c_str(), &co_fd)) return false;
+    // Every file is written whole under a temporary name first; only when all
+    // of them are on the disk do they take the old ones' places. A failure
+    // shows its file and leaves every old file, the definition in the
+    // designer and the modified bit as they were.
+    const std::string name = def_name();
+    struct staged {
+        std::string path;
+        const char *not_saved;
+        platform::whole_file out;
+        explicit staged(std::string p, const char *msg) : path(std::move(p)), not_saved(msg), out(path) {}
+    };
+    staged files[] = {staged{text_path(ld), layout_msg::not_saved}, staged{def_file_path(name), msg_not_saved},
+                      staged{co_path(name.c_str()), msg_not_saved}};
+    if (write_canvas(ld, files[0].out) != 0) return false;
+    defhdr hdr;
+    write_items(files[1].out, hdr);
+    const int next_free = write_co(files[2].out);
+    for (staged &f : files)
+        if (!f.out.finish()) {
+            errmsg(f.not_saved, file_part(f.path.c_str()));
+            return false;
+        }
+    for (staged &f : files)
+        if (!f.out.put_in_place()) {
+            errmsg(f.not_saved, file_part(f.path.c_str()));
+            return false;
+        }
+    saved_canvas();
+    saved_items(hdr);
+    saved_co(name.c_str(), &co_fd, next_free);
     // Saved, a new definition is new no more: dropping later changes must not
     // delete the files just written.
     def_flags = static_cast<std::int16_t>(def_flags & ~(def_modified | def_new));

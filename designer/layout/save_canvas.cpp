@@ -63,21 +63,31 @@ bool layout_bytes(std::string &bytes)
 
 }
 
-int save_canvas(layout_def &ld)
+int write_canvas(layout_def &ld, platform::whole_file &out)
 {
-    const std::string text = text_path(ld);
     close_work();
-    if (open_work_file() < 0) return not_saved(text);
-
+    if (open_work_file() < 0) return not_saved(text_path(ld));
     std::string bytes;
     if (!layout_bytes(bytes)) return -1;
-    platform::whole_file out(text);
     constexpr std::size_t chunk = 4096;
     for (std::size_t at = 0; at < bytes.size() && out.ok(); at += chunk)
         out.put(static_cast<std::int64_t>(at), bytes.data() + at, std::min(chunk, bytes.size() - at));
-    // In one step: there is never a moment without a layout text file.
-    if (!out.commit()) return not_saved(text);
+    return 0;
+}
+
+void saved_canvas()
+{
     cnv.page = 0;
     load_page();
+}
+
+int save_canvas(layout_def &ld)
+{
+    const std::string text = text_path(ld);
+    platform::whole_file out(text);
+    if (write_canvas(ld, out) != 0) return -1;
+    // In one step: there is never a moment without a layout text file.
+    if (!out.commit()) return not_saved(text);
+    saved_canvas();
     return 0;
 }

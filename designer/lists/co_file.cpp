@@ -25,8 +25,6 @@ using record = std::array<std::uint8_t, corec_size>;
 
 co_keep_fn keep_fn = nullptr;
 
-std::string co_path(const char *name) { return def_dir_path(std::string(name) + ".co"); }
-
 template <std::size_t N>
 void put_name(char (&to)[N], std::string_view s)
 {
@@ -219,6 +217,8 @@ void load_computes(int handle)
 
 void set_co_keep(co_keep_fn keep) { keep_fn = keep; }
 
+std::string co_path(const char *name) { return def_dir_path(std::string(name) + ".co"); }
+
 int open_co(const char *name, int *handle)
 {
     const std::string path = co_path(name);
@@ -234,10 +234,8 @@ int open_co(const char *name, int *handle)
     return *handle;
 }
 
-bool save_co(const char *name, int *handle)
+int write_co(platform::whole_file &out)
 {
-    const std::string path = co_path(name);
-    platform::whole_file out(path);
     auto put = [&out](int n, const corec &r) {
         record b{};
         encode(r, b);
@@ -263,17 +261,30 @@ bool save_co(const char *name, int *handle)
     corec first{};
     first.kind = static_cast<std::int16_t>(n);
     put(0, first);
-    if (!out.commit()) {
-        errmsg(msg_not_saved, file_part(path.c_str()));
-        return false;
-    }
-    co_next_free = n;
+    return n;
+}
+
+void saved_co(const char *name, int *handle, int next_free)
+{
+    co_next_free = next_free;
     // The open computes file is the new one from here on.
     if (*handle >= 0) {
         closef(*handle);
         *handle = -1;
-        openf(path.c_str(), 1, static_cast<int>(corec_size), handle);
+        openf(co_path(name).c_str(), 1, static_cast<int>(corec_size), handle);
     }
+}
+
+bool save_co(const char *name, int *handle)
+{
+    const std::string path = co_path(name);
+    platform::whole_file out(path);
+    const int next_free = write_co(out);
+    if (!out.commit()) {
+        errmsg(msg_not_saved, file_part(path.c_str()));
+        return false;
+    }
+    saved_co(name, handle, next_free);
     return true;
 }
 

@@ -4,6 +4,10 @@
 
 #include "lists/dict_nodes.h"
 
+#include <string>
+
+namespace platform { class whole_file; }
+
 namespace designer {
 
 // The next free record of the open computes file: the creation number of a
@@ -24,6 +28,13 @@ void set_co_keep(co_keep_fn keep);
 // nodes, in the old one's place; an open *handle is opened again on the new
 // file. False after the message, with the old file as it was.
 bool save_co(const char *name, int *handle);
+// The same in two steps, for a save of several files: the records into out,
+// the next free record number the result; and once out is in place, the
+// open computes file is the new one.
+int write_co(platform::whole_file &out);
+void saved_co(const char *name, int *handle, int next_free);
+// The computes file of a definition name, in the definition directory.
+std::string co_path(const char *name);
 
 // Makes the list-19 generator read the computes of this file: each one its
 // node with its tokens and its item.

@@ -16,13 +16,9 @@
 
 namespace designer {
 
-bool save_items()
+void write_items(platform::whole_file &out, defhdr &h)
 {
-    const std::string path = def_file_path(def_name());
-    platform::whole_file out(path);
-    // The loaded header changes only once the new file is in place: until
-    // then the open definition file is the old one, which it describes.
-    defhdr h = def_hdr;
+    h = def_hdr;
     std::array<std::uint8_t, def_reclen> b{};
     static_assert(elemrec_size == def_reclen && defhdr_size == def_reclen);
     int r = 1;
@@ -54,10 +50,10 @@ bool save_items()
     encode(h, b);
     out.put(0, b.data(), b.size());
     sel_lst(0);
-    if (!out.commit()) {
-        errmsg(msg_not_saved, file_part(path.c_str()));
-        return false;
-    }
+}
+
+void saved_items(const defhdr &h)
+{
     def_hdr = h;
     // Records are read again later (x-ref lists, generators): from the new file.
     int fresh = -1;
@@ -65,6 +61,21 @@ bool save_items()
         if (def_fd >= 0) closef(def_fd);
         def_fd = fresh;
     }
+}
+
+bool save_items()
+{
+    const std::string path = def_file_path(def_name());
+    platform::whole_file out(path);
+    // The loaded header changes only once the new file is in place: until
+    // then the open definition file is the old one, which it describes.
+    defhdr h;
+    write_items(out, h);
+    if (!out.commit()) {
+        errmsg(msg_not_saved, file_part(path.c_str()));
+        return false;
+    }
+    saved_items(h);
     return true;
 }
 

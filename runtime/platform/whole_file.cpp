@@ -64,13 +64,25 @@ bool whole_file::put(std::int64_t offset, const void *bytes, std::size_t n)
     return !failed_;
 }
 
-bool whole_file::commit()
+bool whole_file::finish()
 {
-    bool done = ok() && commit_file(fd_) == 0;
+    if (finished_ || !ok()) return ok();
+    bool done = commit_file(fd_) == 0;
     const int fd = fd_;
     fd_ = -1;
-    if (fd >= 0 && close(fd) != 0) done = false;
-    if (done && replace_file(temp_, target_) == 0) {
+    if (close(fd) != 0) done = false;
+    finished_ = done;
+    if (!done) {
+        failed_ = true;
+        discard();
+    }
+    return done;
+}
+
+bool whole_file::put_in_place()
+{
+    if (!finished_ || failed_) return false;
+    if (replace_file(temp_, target_) == 0) {
         // create_temp left the host path of the temporary file, beside the target.
         commit_directory(directory_of(temp_));
         temp_.clear();

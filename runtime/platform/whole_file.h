@@ -22,16 +22,22 @@ public:
     // Writes at a byte offset; false from the first write that fails or comes
     // back short (a full disk), after which nothing more is written.
     bool put(std::int64_t offset, const void *bytes, std::size_t n);
-    // Flushed, closed and in the target's place: false, with the target
-    // untouched and the temporary file gone, when any step failed.
-    bool commit();
-    bool ok() const { return fd_ >= 0 && !failed_; }
+    // Flushed to the disk and closed, still under its temporary name: false
+    // after any failure, the temporary file then gone. Several files of one
+    // save are all finished before any takes its target's place.
+    bool finish();
+    // In the target's place, in one step: false when the rename failed.
+    bool put_in_place();
+    // Both: false, with the target untouched, when any step failed.
+    bool commit() { return finish() && put_in_place(); }
+    bool ok() const { return !failed_ && (fd_ >= 0 || finished_); }
 
 private:
     std::string target_;
     std::string temp_;
     int fd_ = -1;
     bool failed_ = false;
+    bool finished_ = false;
     void discard();
 };
 

@@ -74,7 +74,8 @@ std::set<std::string> entries(const fs::path &dir)
     for (const auto &e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
         const std::string ext = e.path().extension().string();
-        if (ext != ".args" && ext != ".cwd" && name != "lister" && name != "listing") out.insert(name);
+        if (ext != ".args" && ext != ".cwd" && name != "lister" && name != "listing" && name != "aside")
+            out.insert(name);
     }
     return out;
 }
@@ -128,11 +129,14 @@ protected:
 const std::set<std::string> sales_only{"sales.co", "sales.rpt", "sales.rxt"};
 
 // Every write the designer makes from the start to the end of File Save, one
-// child per write: once failing (a full disk), once ending the program there
-// (kill -9). A killed save leaves each file old or new; a failed one says so,
-// keeps the designer and its definition, and the next Save writes exactly
-// what an undisturbed save writes.
-TEST_F(Saves, EveryWriteOfASaveThatFailsOrIsKilledLeavesEachFileOldOrNew)
+// child per write: once ending the program there (kill -9), once failing (a
+// full disk). The files of the definition are put in place only when all are
+// written, so a killed save leaves every one of them as it was; a failed one
+// says which file it could not write, leaves them all as they were (the
+// shell run after it copies them aside), keeps the designer and its
+// definition, and the next Save writes exactly what an undisturbed save
+// writes.
+TEST_F(Saves, EveryWriteOfASaveThatFailsOrIsKilledLeavesTheOldFilesWhole)
 {
     const std::string script = "o<Enter>fs";
     const program_run plain = run(script);
@@ -143,24 +147,28 @@ TEST_F(Saves, EveryWriteOfASaveThatFailsOrIsKilledLeavesEachFileOldOrNew)
     ASSERT_NE(saved.co, old_.co);
     ASSERT_EQ(saved.co.size(), 3u * 194);
 
-    auto old_or_new = [&](int n, const char *how) {
-        const sales_files now = files();
-        EXPECT_TRUE(now.rpt == old_.rpt || now.rpt == saved.rpt) << how << " at write " << n;
-        EXPECT_TRUE(now.co == old_.co || now.co == saved.co) << how << " at write " << n;
-        EXPECT_TRUE(now.rxt == old_.rxt || now.rxt == saved.rxt) << how << " at write " << n;
+    shell("mkdir -p aside && cp reports/sales.* aside/");
+    auto aside = [&] {
+        return sales_files{slurp(dir_.path / "aside" / "sales.rpt"), slurp(dir_.path / "aside" / "sales.co"),
+                           slurp(dir_.path / "aside" / "sales.rxt")};
     };
     std::set<std::string> refused;
     int n = 1;
     for (; n < 1000; ++n) {
         put_back(old_);
         const program_run killed = run(script, {{"WEXLO_KILL_WRITE", std::to_string(n)}});
-        old_or_new(n, "killed");
-        if (killed.status == 99) break;   // past the last write
+        if (killed.status == 99) {   // past the last write
+            EXPECT_EQ(files(), saved);
+            break;
+        }
         EXPECT_EQ(killed.status, 128 + SIGKILL) << n;
+        EXPECT_EQ(files(), old_) << "killed at write " << n;
 
         put_back(old_);
-        const program_run failed = run(script + "<Enter>fs", {{"WEXLO_FAIL_WRITE", std::to_string(n)}});
-        old_or_new(n, "failed");
+        fs::remove_all(dir_.path / "aside");
+        auto env = with_shell();
+        env["WEXLO_FAIL_WRITE"] = std::to_string(n);
+        const program_run failed = run(script + "<Enter>fl" + "fs", env);
         if (failed.status == 1) {
             // A page work file write while opening: the file table ends the program.
             EXPECT_NE(failed.stderr_text.find("Wrote"), std::string::npos) << n;
@@ -171,6 +179,7 @@ TEST_F(Saves, EveryWriteOfASaveThatFailsOrIsKilledLeavesEachFileOldOrNew)
                                     "File sales.co NOT Saved !"})
                 if (failed.shows(msg)) refused.insert(msg);
             EXPECT_TRUE(failed.shows("NOT Saved !")) << n;
+            EXPECT_EQ(aside(), old_) << "failed at write " << n;
             EXPECT_EQ(files(), saved) << n;
         }
         // No temporary file is left, and none of the run's work files.
