@@ -6,6 +6,7 @@
 #include "menu_generator/page_source.h"
 #include "wexlo.h"
 #include "runtime/platform/dos_files.h"
+#include "runtime/platform/run_files.h"
 #include "runtime/rle/rle_io.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ bool create_fresh()
     int h = platform::create_new(path);
     if (h < 0) return false;
     platform::close(h);
+    platform::note_run_file(path);
     made = true;
     return true;
 }

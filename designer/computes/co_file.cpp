@@ -2,6 +2,7 @@
 #include "designer/definition/def_file.h"
 #include "designer/exprs/expr_state.h"
 #include "designer/lists/generators.h"
+#include "runtime/platform/whole_file.h"
 #include "model/records/corec.h"
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
@@ -48,13 +49,6 @@ corec read_rec(int handle, int n)
     corec r{};
     decode(b, r);
     return r;
-}
-
-void write_rec(int handle, int n, const corec &r)
-{
-    record b{};
-    encode(r, b);
-    put_rec(handle, n, b.data());
 }
 
 int count_tokens(const elemnode &e)
@@ -223,9 +217,11 @@ void load_computes(int handle)
 
 void set_co_keep(co_keep_fn keep) { keep_fn = keep; }
 
+std::string co_path(const char *name) { return def_dir_path(std::string(name) + ".co"); }
+
 int open_co(const char *name, int *handle)
 {
-    const std::string path = def_dir_path(std::string(name) + ".co");
+    const std::string path = co_path(name);
     if (openf(path.c_str(), 1, static_cast<int>(corec_size), handle) >= 0) {
         co_next_free = read_rec(*handle, 0).kind;
         // A broken count never lets records be read from before the first.
@@ -238,8 +234,13 @@ int open_co(const char *name, int *handle)
     return *handle;
 }
 
-void save_co(int handle)
+int write_co(platform::whole_file &out)
 {
+    auto put = [&out](int n, const corec &r) {
+        record b{};
+        encode(r, b);
+        out.put(static_cast<std::int64_t>(n) * corec_size, b.data(), b.size());
+    };
     int n = 1;
     for (const tblnode *t = dict; t; t = t->next) {
         if (std::strcmp(t->name, "comp") != 0 && std::strcmp(t->name, "cond") != 0) continue;
@@ -253,12 +254,38 @@ void save_co(int handle)
                 copy_item(*item, h);
             }
             if (keep_fn && !keep_fn(*e)) continue;
-            write_rec(handle, n++, h);
-            for (const tokennode *k = e->tokens; k; k = k->next) write_rec(handle, n++, token_of(*e, *k));
+            put(n++, h);
+            for (const tokennode *k = e->tokens; k; k = k->next) put(n++, token_of(*e, *k));
         }
     }
-    write_next_free(handle, n);
-    co_next_free = n;
+    corec first{};
+    first.kind = static_cast<std::int16_t>(n);
+    put(0, first);
+    return n;
+}
+
+void saved_co(const char *name, int *handle, int next_free)
+{
+    co_next_free = next_free;
+    // The open computes file is the new one from here on.
+    if (*handle >= 0) {
+        closef(*handle);
+        *handle = -1;
+        openf(co_path(name).c_str(), 1, static_cast<int>(corec_size), handle);
+    }
+}
+
+bool save_co(const char *name, int *handle)
+{
+    const std::string path = co_path(name);
+    platform::whole_file out(path);
+    const int next_free = write_co(out);
+    if (!out.commit()) {
+        errmsg(msg_not_saved, file_part(path.c_str()));
+        return false;
+    }
+    saved_co(name, handle, next_free);
+    return true;
 }
 
 int load_co_nodes(int handle, int header_kind)

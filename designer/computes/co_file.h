@@ -4,6 +4,10 @@
 
 #include "designer/dict_nodes/dict_nodes.h"
 
+#include <string>
+
+namespace platform { class whole_file; }
+
 namespace designer {
 
 // The next free record of the open computes file: the creation number of a
@@ -20,8 +24,17 @@ int open_co(const char *name, int *handle);
 using co_keep_fn = bool (*)(const elemnode &node);
 void set_co_keep(co_keep_fn keep);
 
-// Rewrites the file from the "comp" (and "cond") table nodes.
-void save_co(int handle);
+// Writes the computes file of name whole from the "comp" (and "cond") table
+// nodes, in the old one's place; an open *handle is opened again on the new
+// file. False after the message, with the old file as it was.
+bool save_co(const char *name, int *handle);
+// The same in two steps, for a save of several files: the records into out,
+// the next free record number the result; and once out is in place, the
+// open computes file is the new one.
+int write_co(platform::whole_file &out);
+void saved_co(const char *name, int *handle, int next_free);
+// The computes file of a definition name, in the definition directory.
+std::string co_path(const char *name);
 
 // Makes the list-19 generator read the computes of this file: each one its
 // node with its tokens and its item.

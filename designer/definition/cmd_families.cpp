@@ -18,7 +18,7 @@ void clear_loaded() { def_flags = static_cast<std::int16_t>(def_flags & ~def_loa
 
 void cmd_copy()
 {
-    ask_save();
+    if (ask_save() < 0) return;
     const bool was_loaded = loaded();
     if (was_loaded) close_def_files();
     copy_files(5, 10, def_dir().c_str(), def_pattern().c_str(), 99);
@@ -28,8 +28,9 @@ void cmd_copy()
 
 void cmd_rename()
 {
-    ask_save();
+    if (ask_save() < 0) return;
     if (loaded()) release_def();
+    delete_work_file();
     move_files(5, 12, def_dir().c_str(), def_pattern().c_str(), 99);
     clear_loaded();
     cursor(OFF);
@@ -37,8 +38,9 @@ void cmd_rename()
 
 void cmd_delete()
 {
-    ask_save();
+    if (ask_save() < 0) return;
     if (loaded()) release_def();
+    delete_work_file();
     delete_dialog(5, 12, def_dir().c_str(), def_pattern().c_str(), 99);
     clear_loaded();
     cursor(OFF);

@@ -81,7 +81,7 @@ int ask_def_name()
 
 void cmd_new()
 {
-    ask_save();
+    if (ask_save() < 0) return;
     if ((def_flags & def_loaded) != 0 || definition_loaded()) {
         release_def();
         delete_work_file();

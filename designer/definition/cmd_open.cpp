@@ -78,7 +78,7 @@ int open_def()
 
 void cmd_open()
 {
-    ask_save();
+    if (ask_save() < 0) return;
     if ((def_flags & def_loaded) != 0 || definition_loaded()) release_def();
     def_flags = static_cast<std::int16_t>(def_flags & ~def_loaded);
     init_lists();

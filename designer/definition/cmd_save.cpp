@@ -36,8 +36,9 @@ void cmd_save_as()
     def_hdr.text_file.fill('\0');
     std::copy_n(def_name().begin(), std::min(def_name().size(), def_hdr.text_file.size() - 1),
                 def_hdr.text_file.begin());
-    write_def_hdr(def_fd, def_hdr);
+    // The header goes with the rest of the file, written whole by the save.
     save_def();
+    show_def_name();
 }
 
 }

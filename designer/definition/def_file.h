@@ -11,6 +11,9 @@ namespace designer {
 
 inline constexpr int def_reclen = 480;
 
+// A file of a save that could not be written whole (a full disk): the old one stays.
+inline constexpr const char *msg_not_saved = "File %s NOT Saved !";
+
 // A file of the definition directory by its name with extension.
 std::string def_dir_path(const std::string &file);
 // The definition file of name (its extension added).

@@ -17,7 +17,8 @@ void close_def_files();
 void reopen_def_files();
 // A new definition abandoned unsaved: its files are closed and deleted.
 void del_def_set();
-// File Save: false when no definition is loaded (after the message).
+// File Save: false when no definition is loaded or a file could not be
+// written (after the message).
 bool save_def();
 
 }

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace platform { class whole_file; }
+
 // Fills the page work file from the layout text file (compressed or plain as
 // the environment's switch says now); a missing or empty layout text file is
 // created empty and gives blank pages (and a blank input screen image).
@@ -21,6 +23,11 @@ int load_canvas(layout_def &ld);
 // written. 0 when saved; -1 after a message, with the old layout text file,
 // the page work file and the designer as they were.
 int save_canvas(layout_def &ld);
+// The same in two steps, for a save of several files: the layout text file's
+// bytes into out (made for text_path), 0 or -1 after a message; and once out
+// is in place, page 0 in the canvas again.
+int write_canvas(layout_def &ld, platform::whole_file &out);
+void saved_canvas();
 
 // The canvas planes for the canvas's current size: 1, or 0 when memory is short.
 int alloc_planes();

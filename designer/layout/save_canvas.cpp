@@ -1,15 +1,19 @@
 // Writing the layout text file from the page work file. The new file is made
 // whole under a temporary name and then takes the old one's place: a failure
-// on the way leaves the old layout text file as it was, and the new file
-// holds exactly the bytes written, however long the old one was.
+// on the way (a full disk too) leaves the old layout text file as it was, and
+// the new file holds exactly the bytes written, however long the old one was.
 #include "designer/layout/layout_messages.h"
 #include "designer/layout/layout_names.h"
 #include "designer/layout/layout_text.h"
 #include "model/canvas/canvas.h"
 #include "model/canvas/page_store.h"
+#include "runtime/platform/whole_file.h"
+#include "runtime/rle/rle_io.h"
 #include "runtime/platform/dos_files.h"
 #include "wexlo.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -20,46 +24,71 @@ int not_saved(const std::string &text)
     return -1;
 }
 
-// The page work file packed into the temporary file; false after a message.
-bool pack_into(const std::string &temp)
+// The packer's runs are kept in memory and written whole below: through the
+// file table a short write would end the program.
+std::string packed;
+
+int keep(long at, const void *bytes, int len)
 {
-    int out = -1;
-    openf(temp.c_str(), 1, 2, &out);
-    int written = -1;
-    if (out >= 0) {
-        std::vector<unsigned char> buffer(static_cast<std::size_t>(cnv.plane_size) + 1);
-        written = rle_pack(out, cnv.page_fd, buffer.data(), cnv.plane_size);
-        closef(out);
-    }
-    if (written < 0) errmsg("%s", layout_msg::compression_failed);
-    return written >= 0;
+    const auto from = static_cast<std::size_t>(at), n = static_cast<std::size_t>(len);
+    if (packed.size() < from + n) packed.resize(from + n);
+    std::memcpy(packed.data() + from, bytes, n);
+    return len;
 }
 
+const rle::rle_io pack_in_memory = {
+    sizef,
+    get_rec,
+    [](int, int n, const void *pair) { return keep(2L * n, pair, 2); },
+    abs_get_rec,
+    [](int, long offset, int len, const void *bytes) { return keep(offset, bytes, len); },
+    [](const char *text) { errmsg("%s", text); },
+};
+
+// What the layout text file is to hold; false after a message.
+bool layout_bytes(std::string &bytes)
+{
+    if (env_compress) {
+        packed.clear();
+        std::vector<unsigned char> buffer(static_cast<std::size_t>(cnv.plane_size) + 1);
+        const int written = rle::pack(pack_in_memory, -1, cnv.page_fd, buffer.data(), cnv.plane_size);
+        bytes.swap(packed);
+        packed.clear();
+        if (written < 0) errmsg("%s", layout_msg::compression_failed);
+        return written >= 0;
+    }
+    bytes.assign(static_cast<std::size_t>(sizef(cnv.page_fd)), '\0');
+    if (!bytes.empty()) abs_get_rec(cnv.page_fd, 0, static_cast<int>(bytes.size()), bytes.data());
+    return true;
+}
+
+}
+
+int write_canvas(layout_def &ld, platform::whole_file &out)
+{
+    close_work();
+    if (open_work_file() < 0) return not_saved(text_path(ld));
+    std::string bytes;
+    if (!layout_bytes(bytes)) return -1;
+    constexpr std::size_t chunk = 4096;
+    for (std::size_t at = 0; at < bytes.size() && out.ok(); at += chunk)
+        out.put(static_cast<std::int64_t>(at), bytes.data() + at, std::min(chunk, bytes.size() - at));
+    return 0;
+}
+
+void saved_canvas()
+{
+    cnv.page = 0;
+    load_page();
 }
 
 int save_canvas(layout_def &ld)
 {
     const std::string text = text_path(ld);
-    close_work();
-    if (open_work_file() < 0) return not_saved(text);
-
-    std::string temp = temp_template(ld.kind->dir_kind);
-    if (!platform::file_handle(platform::create_temp(temp))) return not_saved(text);
-    if (env_compress) {
-        if (!pack_into(temp)) {
-            platform::unlink(temp);
-            return -1;
-        }
-    } else if (copy_file(temp.c_str(), pstore.work_path.c_str()) != 0) {
-        platform::unlink(temp);
-        return not_saved(text);
-    }
+    platform::whole_file out(text);
+    if (write_canvas(ld, out) != 0) return -1;
     // In one step: there is never a moment without a layout text file.
-    if (platform::replace_file(temp, text) != 0) {
-        platform::unlink(temp);
-        return not_saved(text);
-    }
-    cnv.page = 0;
-    load_page();
+    if (!out.commit()) return not_saved(text);
+    saved_canvas();
     return 0;
 }

@@ -22,10 +22,12 @@ void not_saved()
     clear_flags(def_modified | def_new);
 }
 
-void save_now()
+// A save that fails keeps the definition and the designer: false.
+bool save_now()
 {
-    save_def();
+    if (!save_def()) return false;
     clear_flags(def_modified | def_new);
+    return true;
 }
 
 void remove_title_window()
@@ -37,7 +39,8 @@ void remove_title_window()
 
 void delete_work_file()
 {
-    if (work_name[0] != '\0') platform::unlink(work_name);
+    // It lies in the definition directory, where it was made.
+    if (work_name[0] != '\0') platform::unlink(def_dir_path(work_name));
 }
 
 int ask_save()
@@ -50,8 +53,11 @@ int ask_save()
             clear_flags(def_new);
             return -1;
         }
-        if (answer == 1) save_now();
-        else not_saved();
+        if (answer != 1) not_saved();
+        else if (!save_now()) {
+            clear_flags(def_exit_requested | def_generate_requested);
+            return -1;
+        }
         return 0;
     }
     if (!has(def_modified)) {
@@ -59,8 +65,8 @@ int ask_save()
         clear_flags(def_modified | def_new);
         return 0;
     }
-    if (yesno(98, "Save Changes ? ")) save_now();
-    else not_saved();
+    if (!yesno(98, "Save Changes ? ")) not_saved();
+    else if (!save_now()) return -1;
     return 0;
 }
 

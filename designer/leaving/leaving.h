@@ -3,6 +3,8 @@
 
 namespace designer {
 
+// The save question: -1 when the user cancelled or the save failed (the
+// definition stays loaded and the caller goes no further).
 int ask_save();
 [[noreturn]] void quit_to_front();
 void cmd_exit();

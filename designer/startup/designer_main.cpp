@@ -13,12 +13,12 @@ namespace designer {
 
 int designer_main()
 {
-    name_work_file();
     open_help("kelvar");
     db_quiet = 1;
     reg_seqdrv(1);
     mouse_init();
     title_screen(kind().title);
+    name_work_file();   // in the definition directory the environment names
     def_flags = 0;
     push_key('F');     // the bar's first key opens the File pull-down
     const int rows = kind().canvas_rows > 0 ? kind().canvas_rows : w_nrows - 1;

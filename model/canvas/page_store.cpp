@@ -4,6 +4,7 @@
 #include "model/canvas/page_file.h"
 #include "model/canvas/planes.h"
 #include "runtime/platform/dos_files.h"
+#include "runtime/platform/run_files.h"
 #include "wexlo.h"
 
 #include <cstring>
@@ -16,9 +17,6 @@ namespace {
 // The record length the work file was opened with: records move plane-size
 // blocks, so a handle opened for another size is opened again.
 int open_reclen = 0;
-// The work file this run made, which it may make again.
-std::string made_work;
-
 std::uint8_t *attrs_of_pair() { return page_buf + cnv.plane_size; }
 
 void write_pair(int page)
@@ -61,9 +59,11 @@ bool open_work()
 int make_work_file()
 {
     close_work();
-    if (!made_work.empty() && made_work == pstore.work_path) platform::unlink(made_work);
+    // Only a file this run made (reserved at start, or an earlier layout's)
+    // is made again.
+    if (platform::is_run_file(pstore.work_path)) platform::unlink(pstore.work_path);
     int fd = platform::create_new(pstore.work_path);
-    if (fd >= 0) made_work = pstore.work_path;
+    if (fd >= 0) platform::note_run_file(pstore.work_path);
     return fd;
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/help/help_store.h"
 #include "runtime/platform/dos_files.h"
 #include "runtime/platform/programs.h"
+#include "runtime/platform/run_files.h"
 #include "wexlo.h"
 
 #include <cstdio>
@@ -49,6 +50,7 @@ bool open_line_index()
         const int fd = platform::create_new(path);
         if (fd >= 0) {
             platform::close(fd);
+            platform::note_run_file(path);
             if (openf(path.c_str(), 4, ndx_reclen, &st.tdx) < 0) {
                 st.tdx = -1;
                 platform::unlink(path);

@@ -1,4 +1,5 @@
 #include "runtime/platform/console.h"
+#include "runtime/platform/run_files.h"
 
 #include <cerrno>
 #include <csignal>
@@ -48,6 +49,7 @@ void on_winch(int) { resized = 1; }
 void on_signal(int sig)
 {
     console_restore();
+    remove_run_files();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
@@ -119,18 +121,34 @@ bool console_resized()
 
 void install_restore_handlers()
 {
-    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
         struct sigaction sa{};
         sa.sa_handler = on_signal;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESETHAND;
         sigaction(sig, &sa, nullptr);
     }
+    install_leave_handlers();
     struct sigaction wa{};
     wa.sa_handler = on_winch;
     sigemptyset(&wa.sa_mask);
     wa.sa_flags = SA_RESTART;
     sigaction(SIGWINCH, &wa, nullptr);
+}
+
+void install_leave_handlers()
+{
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+        struct sigaction now{};
+        sigaction(sig, nullptr, &now);
+        // A signal the caller ignores (nohup) stays ignored.
+        if (now.sa_handler == SIG_IGN) continue;
+        struct sigaction sa{};
+        sa.sa_handler = on_signal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESETHAND;
+        sigaction(sig, &sa, nullptr);
+    }
 }
 
 }

@@ -27,5 +27,8 @@ bool console_resized();
 // Restores the terminal on SIGTERM, SIGHUP, SIGINT, SIGQUIT and the crash
 // signals, then lets the signal take its course.
 void install_restore_handlers();
+// The same for the four signals that end a run (without a terminal too):
+// the terminal restored and the run's own files removed (run_files.h).
+void install_leave_handlers();
 
 }

@@ -1,8 +1,11 @@
 #include "runtime/platform/dos_files.h"
 #include "runtime/platform/critical_error.h"
 #include "runtime/platform/dos_names.h"
+#include "runtime/platform/run_files.h"
+#include "runtime/platform/write_fault.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
@@ -154,6 +157,7 @@ int create_temp(std::string &name_template, temp_access access)
             int fd = open_retrying(path, create_flags, mode);
             if (fd >= 0) {
                 name_template = path;
+                note_run_file(path);
                 return fd;
             }
             if (errno != EEXIST || stem == name_template.size()) return failed(errno, file_op::create, {&path});
@@ -180,9 +184,24 @@ long read(int fd, void *buffer, std::size_t count)
     return static_cast<long>(done);
 }
 
+namespace {
+
+// A test's fault (write_fault.h): half the bytes go down, then the disk is
+// full or the program is gone.
+long faulty_write(int fd, const unsigned char *p, std::size_t count, write_fault fault)
+{
+    const ssize_t n = ::write(fd, p, count / 2);
+    if (fault == write_fault::end_process) ::raise(SIGKILL);
+    return n < 0 ? 0 : static_cast<long>(n);
+}
+
+}
+
 long write(int fd, const void *buffer, std::size_t count)
 {
     const auto *p = static_cast<const unsigned char *>(buffer);
+    if (const write_fault fault = take_write_fault(); fault != write_fault::none)
+        return faulty_write(fd, p, count, fault);
     std::size_t done = 0;
     while (done < count) {
         ssize_t n = sys([&] { return ::write(fd, p + done, count - done); });
@@ -231,7 +250,9 @@ int unlink(std::string_view name)
 {
     return retrying([&] {
         const std::string path = resolve_existing(name);
-        return sys([&] { return ::unlink(path.c_str()); }) == 0 ? 0 : failed(errno, file_op::unlink, {&path});
+        if (sys([&] { return ::unlink(path.c_str()); }) != 0) return failed(errno, file_op::unlink, {&path});
+        forget_run_file(path);
+        return 0;
     });
 }
 
@@ -244,10 +265,12 @@ int rename(std::string_view from, std::string_view to)
         if (sys([&] { return ::lstat(source.c_str(), &st); }) < 0) return failed(errno, file_op::rename, {&source});
         if (target == source) return 0;   // the same DOS name
         if (::lstat(target.c_str(), &st) == 0) return failed(EEXIST, file_op::rename);
-        if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
-        // File systems without the no-replace form: the check above has to do.
-        if ((errno == EINVAL || errno == ENOSYS) && ::rename(source.c_str(), target.c_str()) == 0) return 0;
-        return failed(errno, file_op::rename, {&target});
+        const bool moved = ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0 ||
+                           // File systems without the no-replace form: the check above has to do.
+                           ((errno == EINVAL || errno == ENOSYS) && ::rename(source.c_str(), target.c_str()) == 0);
+        if (!moved) return failed(errno, file_op::rename, {&target});
+        forget_run_file(source);
+        return 0;
     });
 }
 
@@ -258,8 +281,10 @@ int replace_file(std::string_view from, std::string_view to)
         struct stat st;
         const std::string existing = resolve_existing(to);
         const std::string target = ::lstat(existing.c_str(), &st) == 0 ? existing : resolve_new(to);
-        if (sys([&] { return ::rename(source.c_str(), target.c_str()); }) == 0) return 0;
-        return failed(errno, file_op::rename, {&target});
+        if (sys([&] { return ::rename(source.c_str(), target.c_str()); }) != 0)
+            return failed(errno, file_op::rename, {&target});
+        forget_run_file(source);
+        return 0;
     });
 }
 
@@ -274,6 +299,16 @@ std::optional<file_info> file_status(std::string_view name)
         }
         return file_info{static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtime),
                          S_ISDIR(st.st_mode), static_cast<unsigned>(st.st_mode & 07777)};
+    });
+}
+
+int commit_file(int fd)
+{
+    return retrying([&] {
+        int rc;
+        do rc = sys([&] { return ::fsync(fd); });
+        while (rc < 0 && errno == EINTR);
+        return rc == 0 ? 0 : failed(errno, file_op::write, {nullptr, fd});
     });
 }
 

@@ -51,8 +51,12 @@ long read(int fd, void *buffer, std::size_t count);
 long write(int fd, const void *buffer, std::size_t count);
 std::int64_t seek(int fd, std::int64_t offset, seek_from from);
 int close(int fd);
+// DOS's commit (function 68h): what was written is on the disk when it returns 0.
+int commit_file(int fd);
 
 int unlink(std::string_view name);
+// A file this run made (run_files.h) is forgotten once it is deleted or has
+// another name.
 // Renaming never replaces a file: an existing target is "access denied".
 int rename(std::string_view from, std::string_view to);
 // Puts from in the place of to in one step: there is no moment without a file

@@ -1,5 +1,6 @@
 #include "runtime/platform/programs.h"
 #include "runtime/platform/backend.h"
+#include "runtime/platform/run_files.h"
 
 #include <cerrno>
 #include <csignal>
@@ -139,6 +140,8 @@ int exec_program(const std::vector<std::string> &argv)
     // normal modes with the last screen still on it.
     std::fflush(nullptr);
     leave();
+    // The exec runs no exit handlers: the run's own files go now.
+    remove_run_files();
     execvp(c[0], c.data());
     return errno;
 }

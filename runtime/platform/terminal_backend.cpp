@@ -1,4 +1,5 @@
 #include "runtime/platform/terminal_backend.h"
+#include "runtime/platform/run_files.h"
 #include "runtime/platform/backend.h"
 #include "runtime/platform/bios_video.h"
 #include "runtime/platform/console.h"
@@ -83,6 +84,7 @@ bool read_some(int timeout_ms)
     if (r == 0 || (r < 0 && errno != EINTR && errno != EAGAIN)) {
         // The terminal went away: nobody is left to answer.
         console_restore();
+        remove_run_files();
         std::_Exit(1);
     }
     if (r > 0) term().pending.append(buf, static_cast<std::size_t>(r));

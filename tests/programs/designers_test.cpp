@@ -146,13 +146,7 @@ std::string stored_header(int version, int rows, int cols)
     return b;
 }
 
-bool shown(const program_run &r, const std::string &text)
-{
-    for (const auto &s : r.screens)
-        for (const auto &row : s.rows)
-            if (row.find(text) != std::string::npos) return true;
-    return false;
-}
+bool shown(const program_run &r, const std::string &text) { return r.shows(text); }
 
 TEST_F(Designers, OpenRefusesADefinitionOfAnotherVersionOrScreen)
 {

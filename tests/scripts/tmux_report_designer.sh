@@ -4,11 +4,7 @@
 # to the front end with the report designer's key macro.
 set -euo pipefail
 src=$1 bin=$2
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-work=$(mktemp -d)
-sock="wexlo-rd-$$"
-cleanup() { tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+. "$src/tests/scripts/lib/tmux_pane.sh"
 
 cp -r "$src/sample/workspace" "$work/ws"
 mkdir "$work/bin"
@@ -23,17 +19,7 @@ HOME="$work/ws" PATH="$work/bin:\$PATH" "$bin/programs/report-designer"
 echo "\$?" > "$work/status"
 sleep 60
 EOS
-tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 "env -u NO_COLOR -u WEXLO_KEYS bash $work/run.sh"
-
-pane() { tmux -L "$sock" capture-pane -p -t 0; }
-wait_for() {
-  for _ in $(seq 1 100); do
-    if pane | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  echo "timed out waiting for: $1"; pane; exit 1
-}
-row() { pane | sed -n "${1}p"; }
+start_session "bash $work/run.sh"
 
 wait_for "Report Definition Name:"
 row 1 | grep -q '^ Report Definition Name: .*TAVIK  2\.2' || { echo "title row"; pane; exit 1; }

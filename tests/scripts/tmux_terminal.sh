@@ -5,11 +5,7 @@
 # ends the program with status 1 and the terminal restored.
 set -euo pipefail
 src=$1 bin=$2
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-work=$(mktemp -d)
-sock="wexlo-test-$$"
-cleanup() { tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+. "$src/tests/scripts/lib/tmux_pane.sh"
 
 cmake --install "$bin" --prefix "$work/prefix" >/dev/null
 export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
@@ -25,29 +21,8 @@ echo "\$?" > "$work/status"
 stty -g > "$work/stty_after"
 sleep 60
 EOS
-start_session() {
-  # A server that dies at start (busy machine) is started again, a few times at most.
-  for _ in 1 2 3; do
-    tmux -L "$sock" kill-server 2>/dev/null || true
-    if tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 "env -u NO_COLOR -u WEXLO_KEYS bash $work/run.sh" &&
-       sleep 0.2 && tmux -L "$sock" has-session 2>/dev/null; then
-      return 0
-    fi
-    sleep 0.5
-  done
-  echo "tmux would not start"; exit 1
-}
-start_session
+start_session "bash $work/run.sh"
 
-pane() { tmux -L "$sock" capture-pane -p -t 0; }
-wait_for() {
-  for _ in $(seq 1 100); do
-    if pane | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  echo "timed out waiting for: $1"; pane; exit 1
-}
-row() { pane | sed -n "${1}p"; }
 expect_row() {
   local got; got=$(row "$1")
   [ "$got" = "$2" ] || { echo "row $1:"; echo " got  [$got]"; echo " want [$2]"; pane; exit 1; }
@@ -80,7 +55,7 @@ cmp -s "$work/stty_before" "$work/stty_after" || { echo "terminal modes not rest
 
 # SIGTERM from outside: the terminal is restored and the signal takes its course.
 rm -f "$work/status" "$work/stty_after" "$work/stty_before"
-start_session
+start_session "bash $work/run.sh"
 wait_for "Single lines"
 pkill -TERM -f "^$work/boxes" || { echo "program not found"; exit 1; }
 for _ in $(seq 1 100); do [ -s "$work/stty_after" ] && break; sleep 0.1; done

@@ -49,6 +49,14 @@ int screen_shot::attr(int r, int col) const
     return std::stoi(a.substr((col - 1) * 2, 2), nullptr, 16);
 }
 
+bool program_run::shows(const std::string &text) const
+{
+    for (const auto &s : screens)
+        for (const auto &row : s.rows)
+            if (row.find(text) != std::string::npos) return true;
+    return false;
+}
+
 std::vector<screen_shot> parse_screens(const std::string &dump)
 {
     std::vector<screen_shot> out;

@@ -21,6 +21,8 @@ struct program_run {
     std::vector<screen_shot> screens;    // one per wait for input, the last at the end
     std::string stderr_text;
     const screen_shot &last() const { return screens.back(); }
+    // Whether any screen showed text somewhere on a row.
+    bool shows(const std::string &text) const;
 };
 
 // Runs binary in dir with HOME=dir and PATH=dir first, the given extra

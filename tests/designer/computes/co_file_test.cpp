@@ -106,7 +106,7 @@ TEST_F(CoFile, SaveWritesHeadersAndTokensByteForByte)
     condition();
     add_elem_node(dict, "total", 0, 'N', 'N', 4, lst_no::computes, 0);   // no tokens: not written
     ASSERT_GE(open_co("sales", &fd), 0);
-    save_co(fd);
+    save_co("sales", &fd);
     closef(fd);
     const std::string b = dir.read("sales.co");
     ASSERT_EQ(b.size(), 5 * 194u);
@@ -158,7 +158,7 @@ TEST_F(CoFile, ConditionsComeBackWithTheirTokens)
 {
     condition();
     ASSERT_GE(open_co("sales", &fd), 0);
-    save_co(fd);
+    save_co("sales", &fd);
     closef(fd);
     free_dict();
     add_table_node(dict, "comp", "", "", lst_no::computes);
@@ -181,16 +181,16 @@ TEST_F(CoFile, ConditionsComeBackWithTheirTokens)
     EXPECT_STREQ(e->tokens->link_name, "ORDERSLINK");
 }
 
-TEST_F(CoFile, ANodeNoLongerInTheDefinitionIsDroppedAndOldRecordsStay)
+TEST_F(CoFile, ANodeNoLongerInTheDefinitionIsDroppedAndTheFileHoldsOnlyWhatWasWritten)
 {
     condition();
     ASSERT_GE(open_co("sales", &fd), 0);
-    save_co(fd);
+    save_co("sales", &fd);
     set_co_keep([](const elemnode &) { return false; });
-    save_co(fd);
+    save_co("sales", &fd);
     closef(fd);
     const std::string b = dir.read("sales.co");
-    EXPECT_EQ(b.size(), 5 * 194u);   // the earlier records are left in place
+    EXPECT_EQ(b.size(), 194u);   // written whole: nothing of the longer file before
     EXPECT_EQ(i16_at(b, 0), 1);
 }
 
@@ -231,7 +231,7 @@ TEST_F(CoFile, AComputeKeepsItsItemAndComesBackAsListNineteen)
     init_expr(s, dict, add_elem_node(dict, "gone", 0, 'N', 'N', 3, lst_no::computes, 0), 2);
     add_token(s, f);
     ASSERT_GE(open_co("sales", &fd), 0);
-    save_co(fd);
+    save_co("sales", &fd);
     closef(fd);
     const std::string b = dir.read("sales.co");
     ASSERT_EQ(b.size(), 3 * 194u);

@@ -1,6 +1,8 @@
 // The File commands on definitions, driven on the headless screen with the
 // files on disk checked afterwards.
 #include "tests/designer/definition/definition_fixture.h"
+#include "designer/leaving/leaving.h"
+#include "runtime/platform/write_fault.h"
 
 namespace {
 
@@ -55,6 +57,79 @@ TEST_F(FileCommands, SaveWritesTheListsInOrderAndThenTheHeader)
     EXPECT_FALSE(dir.read("stock.rxt").empty());
 }
 
+// The open definition file is read again later (the x-ref lists, the
+// generators): after a save it is the new file, not the one renamed over.
+TEST_F(FileCommands, AfterASaveTheOpenDefinitionFileIsTheNewOne)
+{
+    load_stock({"QTY"});
+    cmd_save();
+    add_items(0, {"PRICE"});
+    cmd_save();
+    ASSERT_GE(def_fd, 0);
+    EXPECT_EQ(sizef(def_fd), 4 * 480);
+    EXPECT_EQ(dir.read("stock.rpt").size(), 4u * 480);
+    EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "stock.co", "101500.tmp"}));
+}
+
+// A full disk in the middle of the definition: the message, the old file,
+// and the definition as it was in the designer, still to be saved.
+TEST_F(FileCommands, ASaveThatCannotWriteTheDefinitionKeepsTheOldFileAndTheDesignersData)
+{
+    load_stock({"QTY", "PRICE"});
+    cmd_save();
+    const std::string before = dir.read("stock.rpt");
+    const defhdr loaded = def_hdr;
+    add_items(0, {"COST"});
+    def_flags = static_cast<std::int16_t>(def_flags | def_modified);
+    // The layout text file is one write; the third is the definition's second record.
+    platform::arm_write_fault(3, platform::write_fault::short_write);
+    screens_at_waits run({"", "<Enter>"});
+    cmd_save();
+    platform::arm_write_fault(0, platform::write_fault::none);
+    EXPECT_TRUE(any_shows(run, "File stock.rpt NOT Saved !"));
+    EXPECT_EQ(dir.read("stock.rpt"), before);
+    EXPECT_NE(def_flags & def_modified, 0);
+    EXPECT_EQ(def_hdr.first, loaded.first);
+    EXPECT_EQ(def_hdr.count, loaded.count);
+    EXPECT_EQ(sizef(def_fd), 4 * 480);   // still the old file
+    EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "stock.co", "101500.tmp"}));
+
+    // Nothing was lost: the next save writes it all.
+    cmd_save();
+    EXPECT_EQ(def_flags & def_modified, 0);
+    EXPECT_EQ(dir.read("stock.rpt").size(), 5u * 480);
+}
+
+// eXit answered Yes to the save question: a save that fails keeps the
+// designer and the definition, instead of leaving without them.
+TEST_F(FileCommands, AFailedSaveOnLeavingStaysInTheDesigner)
+{
+    load_stock({"QTY"});
+    def_flags = static_cast<std::int16_t>(def_flags | def_modified | def_exit_requested);
+    platform::arm_write_fault(1, platform::write_fault::short_write);
+    screens_at_waits run({"", "y", "<Enter>"});
+    EXPECT_EQ(ask_save(), -1);
+    platform::arm_write_fault(0, platform::write_fault::none);
+    EXPECT_TRUE(any_shows(run, "Text File stock.rxt NOT Saved !"));
+    EXPECT_EQ(def_flags & def_exit_requested, 0);
+    EXPECT_NE(def_flags & def_modified, 0);
+    EXPECT_NE(lst_tab[0].head, nullptr);
+}
+
+// A new definition, saved, then changed and left without saving: the files
+// saved stay.
+TEST_F(FileCommands, ChangesDroppedAfterTheFirstSaveKeepTheSavedDefinition)
+{
+    load_stock({"QTY"});
+    def_flags = static_cast<std::int16_t>(def_flags | def_new | def_modified);
+    cmd_save();
+    EXPECT_EQ(def_flags & (def_new | def_modified), 0);
+    def_flags = static_cast<std::int16_t>(def_flags | def_modified);
+    screens_at_waits run({"", "n"});
+    ask_save();
+    EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "stock.co", "101500.tmp"}));
+}
+
 TEST_F(FileCommands, SaveAsWritesTheDefinitionUnderTheNewNameAndLeavesTheOldLayout)
 {
     load_stock({"QTY"});
@@ -90,14 +165,15 @@ TEST_F(FileCommands, SaveAsRefusesTheNameOfAnExistingDefinitionOfAnyKind)
     EXPECT_TRUE(any_shows(run, "of This Name Already Exists"));
     EXPECT_EQ(def_name(), "stock");       // Esc brings the old name back
     EXPECT_GE(def_fd, 0);                 // and its file is open again
-    EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "101500.tmp", "menu1.mnu"}));
+    // The computes file is opened again with the rest, made when missing.
+    EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "stock.co", "101500.tmp", "menu1.mnu"}));
 }
 
 TEST_F(FileCommands, CopyCopiesTheWholeFamilyAndKeepsTheDefinitionLoaded)
 {
     load_stock({"QTY"});
     cmd_save();
-    dir.write("stock.co", "computes");
+    EXPECT_EQ(dir.read("stock.co"), std::string("\x01\x00", 2) + std::string(192, '\0'));   // saved with the rest
     screens_at_waits run({"", "<Enter>", "copy1<Enter>"});
     cmd_copy();
     EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "stock.co", "101500.tmp", "copy1.rpt", "copy1.rxt",
@@ -113,7 +189,8 @@ TEST_F(FileCommands, RenameReleasesTheDefinitionAndRenamesTheFamily)
     cmd_save();
     screens_at_waits run({"", "<Enter>sales<Enter>"});
     cmd_rename();
-    EXPECT_EQ(on_disk(), (names{"sales.rpt", "sales.rxt", "101500.tmp"}));
+    // The page work file goes with the definition it held.
+    EXPECT_EQ(on_disk(), (names{"sales.rpt", "sales.rxt", "sales.co"}));
     EXPECT_EQ(def_flags & def_loaded, 0);
     EXPECT_EQ(lst_tab[0].head, nullptr);
     EXPECT_EQ(def_fd, -1);
@@ -126,7 +203,7 @@ TEST_F(FileCommands, DeleteReleasesTheDefinitionAndDeletesTheMarkedFamilies)
     dir.write("other.rpt", "o");
     screens_at_waits run({"", "<Down><Space>", "<Enter>"});
     cmd_delete();
-    EXPECT_EQ(on_disk(), (names{"other.rpt", "101500.tmp"}));
+    EXPECT_EQ(on_disk(), names{"other.rpt"});
     EXPECT_EQ(def_flags & def_loaded, 0);
     EXPECT_EQ(def_fd, -1);
 }

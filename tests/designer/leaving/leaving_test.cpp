@@ -10,6 +10,8 @@
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 void no_hooks() {}
@@ -89,9 +91,12 @@ TEST_F(AskSave, GenerateWithoutADefinitionClearsItsRequest)
     EXPECT_EQ(def_flags & def_generate_requested, 0);
 }
 
+// In the definition directory, where the page store uses it, and nothing in
+// the current directory.
 TEST(WorkFile, TwoDesignersStartedInTheSameSecondGetTheirOwnFiles)
 {
     temp_dir dir;
+    std::filesystem::create_directory(dir.path / "reports");
     const auto old = std::filesystem::current_path();
     std::filesystem::current_path(dir.path);
     platform::set_test_clock({2026, 12, 27, 10, 20, 30});
@@ -103,19 +108,24 @@ TEST(WorkFile, TwoDesignersStartedInTheSameSecondGetTheirOwnFiles)
     std::filesystem::current_path(old);
     EXPECT_EQ(first, "102030.tmp");
     EXPECT_EQ(second, "102031.tmp");
-    EXPECT_TRUE(std::filesystem::exists(dir.path / first));
-    EXPECT_TRUE(std::filesystem::exists(dir.path / second));
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "reports" / first));
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "reports" / second));
+    std::vector<std::string> here;
+    for (const auto &e : std::filesystem::directory_iterator(dir.path)) here.push_back(e.path().filename());
+    EXPECT_EQ(here, std::vector<std::string>{"reports"});
 }
 
 TEST(WorkFile, DeletingTwiceIsHarmless)
 {
     temp_dir dir;
+    std::filesystem::create_directory(dir.path / "reports");
     const auto old = std::filesystem::current_path();
     std::filesystem::current_path(dir.path);
     name_work_file();
+    ASSERT_TRUE(std::filesystem::exists(dir.path / "reports" / work_name));
     delete_work_file();
     delete_work_file();
-    EXPECT_FALSE(std::filesystem::exists(dir.path / work_name));
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "reports" / work_name));
     std::filesystem::current_path(old);
 }
 

@@ -5,6 +5,8 @@
 #include "model/canvas/canvas.h"
 #include "designer/lists/load_dict.h"
 #include "designer/lists/load_items.h"
+#include "designer/definition/def_file.h"
+#include "designer/definition/def_state.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
 
@@ -17,6 +19,20 @@ using namespace dict_files;
 
 class SaveAndMerge : public ListsTest {
 protected:
+    // The definition "sales" in the reports directory, where a save puts it.
+    void SetUp() override
+    {
+        ListsTest::SetUp();
+        closef(def_fd);
+        std::filesystem::create_directory(dir_.path / "reports");
+        def_name() = "sales";
+        ASSERT_EQ(create_def_file("sales", &def_fd), 1);
+    }
+    void TearDown() override
+    {
+        def_name().clear();
+        ListsTest::TearDown();
+    }
     const std::vector<element> dict{{.id = 1, .name = "ALPHA", .type = 'E'},
                                     {.id = 2, .name = "BETA", .type = 'N'},
                                     {.id = 3, .name = "GAMMA"},
@@ -69,7 +85,7 @@ TEST_F(SaveAndMerge, EveryListIsWrittenInOrderAfterTheHeader)
 {
     save_first();
     EXPECT_EQ(cur_lst, 0);
-    const bytes file = read(dir_.path / "sales.rpt");
+    const bytes file = read(dir_.path / "reports" / "sales.rpt");
     auto i16 = [&](std::size_t at) { return static_cast<std::int16_t>(file[at] | file[at + 1] << 8); };
     // List 0: four elements from record 1; then 15 (3), 16 (5), 17 (7); 19 empty.
     const std::array<std::pair<int, int>, 20> where{{{1, 4},  {5, 0},  {5, 0},  {5, 0},  {5, 0},  {5, 0},  {5, 0},
@@ -104,7 +120,7 @@ TEST_F(SaveAndMerge, TheHeaderTakesTheCanvasAndAreaSizes)
     areas.rec[area::group_footer].length = 1;
     save_items();
     areas = area_state{};
-    const bytes file = read(dir_.path / "sales.rpt");
+    const bytes file = read(dir_.path / "reports" / "sales.rpt");
     auto i16 = [&](std::size_t at) { return static_cast<std::int16_t>(file[at] | file[at + 1] << 8); };
     EXPECT_EQ(i16(302), 70);
     EXPECT_EQ(i16(304), 132);

@@ -1,0 +1,32 @@
+# Sourced by the scripts that drive a program in a real terminal: a private
+# tmux server at 80x25, a work directory removed on every way out, and waits
+# for text in the pane. Gives $work and $sock, start_session, pane, row and
+# wait_for.
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+work=$(mktemp -d)
+sock="wexlo-$(basename "$0" .sh)-$$"
+cleanup() { tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+# Runs the command in a new session; a server that dies at start (a busy
+# machine) is started again, a few times at most.
+start_session() {
+  for _ in 1 2 3; do
+    tmux -L "$sock" kill-server 2>/dev/null || true
+    if tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 "env -u NO_COLOR -u WEXLO_KEYS $1" &&
+       sleep 0.2 && tmux -L "$sock" has-session 2>/dev/null; then
+      return 0
+    fi
+    sleep 0.5
+  done
+  echo "tmux would not start"; exit 1
+}
+pane() { tmux -L "$sock" capture-pane -p -t 0; }
+row() { pane | sed -n "${1}p"; }
+wait_for() {
+  for _ in $(seq 1 100); do
+    if pane | grep -qF -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  echo "timed out waiting for: $1"; pane; exit 1
+}
