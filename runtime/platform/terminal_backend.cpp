@@ -136,6 +136,18 @@ const backend terminal_backend{"terminal", terminal_present, terminal_fill, term
 
 }
 
+term_caps terminal_caps()
+{
+    term_caps caps;
+    caps.colours = terminfo_number("colors");
+    const char *nocolor = std::getenv("NO_COLOR");
+    caps.mono = caps.colours < 8 || (nocolor != nullptr && *nocolor != '\0');
+    if (auto s = capability("civis"); !s.empty()) caps.hide_cursor = s;
+    if (auto s = capability("cnorm"); !s.empty()) caps.show_cursor = s;
+    if (!capability("Ss").empty()) caps.cursor_style = "\x1b[%d q";
+    return caps;
+}
+
 void start_terminal_backend(int in_fd, int out_fd)
 {
     auto &t = term();
@@ -147,13 +159,7 @@ void start_terminal_backend(int in_fd, int out_fd)
         std::fputs("This terminal is not known (check TERM).\n", stderr);
         std::exit(1);
     }
-    term_caps caps;
-    caps.colours = terminfo_number("colors");
-    const char *nocolor = std::getenv("NO_COLOR");
-    caps.mono = caps.colours < 8 || (nocolor != nullptr && *nocolor != '\0');
-    if (auto s = capability("civis"); !s.empty()) caps.hide_cursor = s;
-    if (auto s = capability("cnorm"); !s.empty()) caps.show_cursor = s;
-    if (!capability("Ss").empty()) caps.cursor_style = "\x1b[%d q";
+    const term_caps caps = terminal_caps();
     video().mode = caps.mono ? 7 : 3;
 
     t.keys = default_key_sequences();
