@@ -145,6 +145,13 @@ term_caps terminal_caps()
     if (auto s = capability("civis"); !s.empty()) caps.hide_cursor = s;
     if (auto s = capability("cnorm"); !s.empty()) caps.show_cursor = s;
     if (!capability("Ss").empty()) caps.cursor_style = "\x1b[%d q";
+    // Sequences with padding are for terminals that need delays: not used.
+    auto plain = [](const std::string &s) { return !s.empty() && s.find("$<") == std::string::npos; };
+    caps.bce = terminfo_flag("bce");
+    if (auto s = capability("clear"); plain(s)) caps.clear = s;
+    if (auto s = capability("el"); plain(s)) caps.erase_line = s;
+    // The writer puts the count in itself: only the common form is taken.
+    if (capability("ech") == "\x1b[%p1%dX") caps.erase_chars = "\x1b[%dX";
     return caps;
 }
 
