@@ -128,7 +128,7 @@ void term_writer::write_cell(std::string &out, std::uint16_t cell, int row, int 
 {
     const auto attr = static_cast<std::uint8_t>(cell >> 8), ch = static_cast<std::uint8_t>(cell & 0xFF);
     move_to(out, row, col);
-    if (ch == ' ')
+    if (is_blank(cell))
         set_blank_sgr(out, attr);
     else
         set_sgr(out, sgr_for(attr));

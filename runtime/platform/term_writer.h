@@ -53,6 +53,7 @@ private:
         friend bool operator==(const sgr_state &, const sgr_state &) = default;
     };
     sgr_state sgr_for(std::uint8_t attr) const;
+    static bool is_blank(std::uint16_t cell);
     sgr_state look_of(std::uint16_t cell) const;
     bool looks_same(std::uint16_t a, std::uint16_t b) const;
     bool erasable(std::uint16_t cell) const;

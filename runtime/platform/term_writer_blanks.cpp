@@ -2,14 +2,16 @@
 // reversed or underlined), so blanks that look alike need no rewrite, and runs
 // of them are erased, not written, where erasing fills with the background.
 #include "platform/term_writer.h"
+#include "platform/cp437.h"
 
 #include <cstdio>
 
 namespace platform {
 
-namespace {
-constexpr std::uint8_t blank_char = ' ';
-bool is_blank(std::uint16_t cell) { return (cell & 0xFF) == blank_char; }
+// NUL is drawn as a space too.
+bool term_writer::is_blank(std::uint16_t cell)
+{
+    return cp437_to_unicode(static_cast<std::uint8_t>(cell & 0xFF)) == U' ';
 }
 
 term_writer::sgr_state term_writer::look_of(std::uint16_t cell) const

@@ -101,7 +101,10 @@ const bytes_case bytes_cases[] = {
      },
      "\x1b[2H\x1b[44m\x1b[K", "\x1b[2H\x1b[44m" + spaces80},
     {"blanks that look the same as shown are not rewritten",
-     [](video_hardware &, video_hardware &a) { put(a, 24, 0, 80, 0x0020); },
+     [](video_hardware &, video_hardware &a) {
+         put(a, 24, 0, 80, 0x0020);
+         put(a, 23, 0, 80, 0x0000);   // never drawn: NUL in black
+     },
      "", ""},
     {"a wider terminal gets a count of cells, never erase line",
      [](video_hardware &, video_hardware &a) { put(a, 5, 0, 80, 0x1720); },
@@ -171,7 +174,7 @@ constexpr int pc_to_ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     if (got.glyph != want.glyph) return fail("glyph");
     if (got.bg != want.bg || got.reverse != want.reverse || got.underline != want.underline) return fail("background");
     // On a plain blank only the background shows.
-    if (ch == ' ' && !want.reverse && !want.underline) return ::testing::AssertionSuccess();
+    if (got.glyph == U' ' && !want.reverse && !want.underline) return ::testing::AssertionSuccess();
     if (got.fg != want.fg || got.bold != want.bold || got.blink != want.blink) return fail("foreground");
     return ::testing::AssertionSuccess();
 }
@@ -188,7 +191,8 @@ void random_rows(video_hardware &hw, std::mt19937 &rng, int from_row, int to_row
             const bool blank = pick(0, 2) != 0;
             const int attr = blank ? blank_attrs[pick(0, 9)] : text_attrs[pick(0, 7)];
             for (int k = 0; k < n; ++k) {
-                const int ch = blank ? ' ' : pick(0, 3) ? pick('!', '~') : 0xC4;
+                // NUL shows as a blank too.
+                const int ch = blank ? (pick(0, 4) ? ' ' : 0) : pick(0, 3) ? pick('!', '~') : 0xC4;
                 hw.vram[r * screen_cols + c + k] = static_cast<std::uint16_t>(attr << 8 | ch);
             }
             c += n;
