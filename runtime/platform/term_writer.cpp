@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace platform {
 
@@ -124,18 +125,52 @@ void term_writer::set_cursor(std::string &out, const video_hardware &hw)
     visible_ = 1;
 }
 
-void term_writer::write_cell(std::string &out, std::uint16_t cell, int row, int col, int cols)
+void term_writer::write_cell(std::string &out, const video_hardware &hw, int row, int col, int cols)
 {
+    const std::uint16_t cell = hw.vram[row * screen_cols + col];
     const auto attr = static_cast<std::uint8_t>(cell >> 8), ch = static_cast<std::uint8_t>(cell & 0xFF);
     move_to(out, row, col);
     if (is_blank(cell))
-        set_blank_sgr(out, attr);
+        set_blank_sgr(out, attr, glyph_follows(hw, row, col + 1, cols, attr));
     else
         set_sgr(out, sgr_for(attr));
     append_cp437(out, ch);
     shown_[row * screen_cols + col] = cell;
     // The last column leaves the cursor waiting to wrap: its place is unknown.
     if (++col_ >= cols) row_ = col_ = -1;
+}
+
+// At a cell the terminal already shows, with the cursor on it: a few such
+// cells before the next change are written again when that is shorter than
+// the cursor move over them. They are written in the colours set for the next
+// change (a glyph) or in the current ones, so no colour change is added.
+// Returns where to go on.
+int term_writer::write_through(std::string &out, const video_hardware &hw, int row, int col, int cols)
+{
+    constexpr int longest_gap = 8;
+    if (row != row_ || col != col_) return col + 1;
+    const std::uint16_t *want = &hw.vram[row * screen_cols];
+    int next = col;
+    while (next < cols && next - col < longest_gap && looks_same(shown_[row * screen_cols + next], want[next])) ++next;
+    if (next >= cols || next - col >= longest_gap) return col + 1;
+    auto fit = [&](const sgr_state &pen) {
+        for (int c = col; c < next; ++c)
+            if (!shows_under(pen, want[c])) return false;
+        return true;
+    };
+    std::optional<sgr_state> pen;
+    if (sgr_known_ && fit(sgr_)) pen = sgr_;
+    else if (const sgr_state glyph = sgr_for(static_cast<std::uint8_t>(want[next] >> 8)); !is_blank(want[next]) && fit(glyph))
+        pen = glyph;
+    if (!pen) return col + 1;
+    std::string glyphs;
+    for (int c = col; c < next; ++c) append_cp437(glyphs, static_cast<std::uint8_t>(want[c] & 0xFF));
+    if (glyphs.size() >= move_sequence(row, next).size()) return col + 1;
+    set_sgr(out, *pen);
+    out += glyphs;
+    for (int c = col; c < next; ++c) shown_[row * screen_cols + c] = want[c];
+    col_ = next;
+    return next;
 }
 
 std::string term_writer::render(const video_hardware &hw)
@@ -158,7 +193,7 @@ std::string term_writer::render(const video_hardware &hw)
         for (int c = 0; c < cols;) {
             const std::uint16_t w = hw.vram[r * screen_cols + c];
             if (looks_same(shown_[r * screen_cols + c], w)) {
-                ++c;
+                c = write_through(out, hw, r, c, cols);
                 continue;
             }
             hide_while_writing(out);
@@ -168,7 +203,7 @@ std::string term_writer::render(const video_hardware &hw)
                     continue;
                 }
             }
-            write_cell(out, w, r, c, cols);
+            write_cell(out, hw, r, c, cols);
             ++c;
         }
     }

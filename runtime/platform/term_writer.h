@@ -57,14 +57,17 @@ private:
     sgr_state look_of(std::uint16_t cell) const;
     bool looks_same(std::uint16_t a, std::uint16_t b) const;
     bool erasable(std::uint16_t cell) const;
+    bool shows_under(const sgr_state &pen, std::uint16_t cell) const;
     void set_sgr(std::string &out, const sgr_state &want);
-    void set_blank_sgr(std::string &out, std::uint8_t attr);
+    bool glyph_follows(const video_hardware &hw, int row, int col, int cols, std::uint8_t attr) const;
+    void set_blank_sgr(std::string &out, std::uint8_t attr, bool glyph_next);
     void move_to(std::string &out, int row, int col);
     void hide_while_writing(std::string &out);
     void clear_to(std::string &out, std::uint16_t blank);
     bool clears_better(const video_hardware &hw, int rows, int cols) const;
     int erase_run(std::string &out, const video_hardware &hw, int row, int col, int cols, int &literal_until);
-    void write_cell(std::string &out, std::uint16_t cell, int row, int col, int cols);
+    int write_through(std::string &out, const video_hardware &hw, int row, int col, int cols);
+    void write_cell(std::string &out, const video_hardware &hw, int row, int col, int cols);
     void set_cursor(std::string &out, const video_hardware &hw);
 
     term_caps caps_;

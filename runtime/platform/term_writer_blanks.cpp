@@ -8,6 +8,10 @@
 
 namespace platform {
 
+namespace {
+constexpr std::uint8_t blank_char = ' ';
+}
+
 // NUL is drawn as a space too.
 bool term_writer::is_blank(std::uint16_t cell)
 {
@@ -36,26 +40,35 @@ bool term_writer::erasable(std::uint16_t cell) const
     return is_blank(cell) && !s.reverse && !s.underline;
 }
 
-void term_writer::set_blank_sgr(std::string &out, std::uint8_t attr)
+bool term_writer::glyph_follows(const video_hardware &hw, int row, int col, int cols, std::uint8_t attr) const
 {
+    for (int c = col; c < cols; ++c)
+        if (const std::uint16_t w = hw.vram[row * screen_cols + c]; !is_blank(w)) return (w >> 8) == attr;
+    return false;
+}
+
+bool term_writer::shows_under(const sgr_state &pen, std::uint16_t cell) const
+{
+    const sgr_state want = sgr_for(static_cast<std::uint8_t>(cell >> 8));
+    if (!erasable(cell)) return pen == want;
+    return pen.bg == want.bg && !pen.reverse && !pen.underline;
+}
+
+void term_writer::set_blank_sgr(std::string &out, std::uint8_t attr, bool glyph_next)
+{
+    if (sgr_known_ && shows_under(sgr_, static_cast<std::uint16_t>(attr << 8 | blank_char))) return;
     const sgr_state want = sgr_for(attr);
-    if (!sgr_known_ || want.reverse || want.underline) {
-        set_sgr(out, want);
-        return;
-    }
-    // Only the background has to change; what else is set stays for the next glyph.
+    // Only the background has to change, unless a glyph of the same colours
+    // comes next: it then needs no change of its own.
     sgr_state keep = sgr_;
     keep.bg = want.bg;
     keep.reverse = keep.underline = false;
-    set_sgr(out, keep);
+    set_sgr(out, !sgr_known_ || want.reverse || want.underline || glyph_next ? want : keep);
 }
 
 void term_writer::clear_to(std::string &out, std::uint16_t blank)
 {
-    if (sgr_known_)
-        set_blank_sgr(out, static_cast<std::uint8_t>(blank >> 8));
-    else
-        set_sgr(out, sgr_for(static_cast<std::uint8_t>(blank >> 8)));
+    set_blank_sgr(out, static_cast<std::uint8_t>(blank >> 8), false);
     out += caps_.clear;
     row_ = col_ = 0;
     shown_.fill(blank);
@@ -114,7 +127,8 @@ int term_writer::erase_run(std::string &out, const video_hardware &hw, int row, 
     if (seq.empty() || cost >= static_cast<std::size_t>(writes)) return 0;
 
     move_to(out, row, col);
-    set_blank_sgr(out, static_cast<std::uint8_t>(want[col] >> 8));
+    const auto attr = static_cast<std::uint8_t>(want[col] >> 8);
+    set_blank_sgr(out, attr, glyph_follows(hw, row, col + erased, cols, attr));
     out += seq;
     for (int c = col; c < col + erased; ++c) shown_[row * screen_cols + c] = want[c];
     return erased;
