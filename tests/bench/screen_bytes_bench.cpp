@@ -105,11 +105,15 @@ const screens &recorded()
     return s;
 }
 
-platform::term_caps caps_of(const char *term)
+// What the terminal backend would take from the terminal's terminfo entry; read once.
+const platform::term_caps &caps_of(const char *term)
 {
+    static std::map<std::string, platform::term_caps> known;
+    auto found = known.find(term);
+    if (found != known.end()) return found->second;
     unsetenv("NO_COLOR");
     if (!platform::terminfo_setup(1, term)) std::fprintf(stderr, "no terminfo entry for %s\n", term);
-    return platform::terminal_caps();
+    return known.emplace(term, platform::terminal_caps()).first->second;
 }
 
 // Renders the screens in turn into one writer; the bytes of the last one.
