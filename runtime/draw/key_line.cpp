@@ -2,6 +2,7 @@
 // a child window of the dialog's window, with a mouse zone per key.
 #include "wexlo.h"
 #include "runtime/window/window_state.h"
+#include "runtime/platform/error_stream.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -40,7 +41,7 @@ extern "C" void keys_w(int key, ...)
     winrec *parent = wexlo::current_w;
     winrec *line = find_key_line(parent);
     if (line != nullptr && (line->flags & wexlo::win_deleted)) {
-        std::fputs("\r\nkeys_w(): Deleted window - flushing !\r\n", stderr);
+        platform::report_error("\r\nkeys_w(): Deleted window - flushing !\r\n");
         refresh_w();
         // The refresh freed the deleted children: look the key line up again.
         parent = wexlo::current_w;

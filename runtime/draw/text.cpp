@@ -1,5 +1,6 @@
 // Text at a position of the current window: plain, formatted, cut, padded, centred.
 #include "wexlo.h"
+#include "runtime/platform/error_stream.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -19,7 +20,7 @@ int format_into_buffer(const char *who, const char *format, va_list ap)
 {
     std::string copy;
     if (format == vdispbuffer) {
-        std::fprintf(stderr, "\r\n%s(): called with target vdispbuffer\r\n", who);
+        platform::report_errorf("\r\n%s(): called with target vdispbuffer\r\n", who);
         copy = format;
         format = copy.c_str();
     }

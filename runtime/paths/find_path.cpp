@@ -1,9 +1,12 @@
 #include "wexlo.h"
 #include "runtime/paths/find_path.h"
 #include "runtime/platform/dos_files.h"
+#include "runtime/platform/dos_names.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace paths {
 
@@ -17,14 +20,34 @@ bool is_file(const std::string &path)
     return info && !info->directory;
 }
 
+// Whether dir holds file, whatever its case. The directory is read once, as it
+// is written when it exists so, else as DOS would find it.
+bool holds(const std::string &dir, const std::string &file)
+{
+    const std::string host = platform::host_form(dir);
+    auto entries = platform::directory_names(host);
+    if (!entries) {
+        const std::string resolved = platform::resolve_existing(dir);
+        if (resolved != host) entries = platform::directory_names(resolved);
+    }
+    if (!entries) return false;
+    auto entry = platform::dos_entry(*entries, file);
+    return entry && is_file(dir + "/" + *entry);
+}
+
 }
 
 // PATH is split at ':' and read whole, however long. An empty entry names no
-// directory and is passed over.
+// directory and is passed over. Each directory is read at most once, however
+// often PATH names it: a listing answers the name in any case, where probing
+// each spelling would cost a look-up of every component.
 std::string find_path(std::string_view name, std::string_view ext, std::size_t longest)
 {
     const char *env = std::getenv("PATH");
     std::string_view rest = env != nullptr ? env : "";
+    const std::string file = std::string(name) + std::string(ext);
+    const bool bare = std::none_of(file.begin(), file.end(), is_separator);
+    std::set<std::string> seen;
     while (!rest.empty()) {
         std::size_t cut = rest.find(':');
         std::string_view dir = rest.substr(0, cut);
@@ -32,8 +55,18 @@ std::string find_path(std::string_view name, std::string_view ext, std::size_t l
         if (dir.empty()) continue;
         std::string path(dir);
         if (!is_separator(path.back())) path += '/';
+        const std::string where = path;
         path += name;
-        if (path.size() <= longest && is_file(path + std::string(ext))) return path;
+        if (path.size() > longest) continue;
+        if (!bare) {
+            // A name with directories of its own is no entry of a listing.
+            if (is_file(path + std::string(ext))) return path;
+            continue;
+        }
+        std::string key = platform::host_form(where);
+        while (key.size() > 1 && key.back() == '/') key.pop_back();
+        if (!seen.insert(key).second) continue;
+        if (holds(key, file)) return path;
     }
     return std::string(name);
 }

@@ -23,6 +23,9 @@ bool started();
 void present();
 // Restores the terminal on every way out; safe to call more than once.
 void leave();
+// The same without drawing the last changes first: for a way out that may not
+// allocate.
+void release_terminal();
 // Around a child program that uses the terminal.
 void suspend_for_child();
 void resume_after_child();

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -90,6 +91,15 @@ void console_restore()
 }
 
 bool console_is_raw() { return raw_active != 0; }
+
+bool console_owns(int fd)
+{
+    if (!raw_active || !::isatty(fd)) return false;
+    struct stat a{}, b{};
+    // When either cannot be told, it is taken as the same terminal.
+    if (::fstat(fd, &a) != 0 || ::fstat(out_fd, &b) != 0) return true;
+    return a.st_rdev == b.st_rdev;
+}
 
 void console_write(const char *data, std::size_t n)
 {

@@ -16,6 +16,8 @@ void console_set_restore_bytes(const std::string &bytes);
 // modes back.
 void console_restore();
 bool console_is_raw();
+// Whether fd writes to the terminal while the display owns it (raw mode on).
+bool console_owns(int fd);
 void console_write(const char *data, std::size_t n);
 unsigned long console_bytes_written();
 int console_in_fd();

@@ -149,6 +149,7 @@ std::optional<found_entry> dos_search::first(std::string_view path, std::uint8_t
                                                      : dos_error_number(errno, file_op::open, true);
         return std::nullopt;
     }
+    count_directory_read();
     std::map<std::string, host_entry> by_name;   // keyed and ordered by the DOS name
     while (const dirent *de = ::readdir(d)) {
         const std::string_view host_name(de->d_name);

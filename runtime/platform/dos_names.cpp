@@ -3,9 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <optional>
-#include <utility>
-#include <vector>
+#include <tuple>
 
 namespace platform {
 
@@ -34,24 +32,14 @@ bool name_exists(const std::string &path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// The entry of dir that is name in another case. Several can match on a
-// case-sensitive file system: a lower-case one (what this system creates)
-// wins, then the first in byte order, so the choice never depends on the
-// order of the directory.
 std::optional<std::string> find_other_case(const std::string &dir, std::string_view name)
 {
-    DIR *d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (d == nullptr) return std::nullopt;
-    std::optional<std::string> best;
-    while (const dirent *e = ::readdir(d)) {
-        std::string_view entry(e->d_name);
-        if (!same_dos_name(entry, name)) continue;
-        auto rank = [](std::string_view s) { return std::pair(s == lower_name(s) ? 0 : 1, s); };
-        if (!best || rank(entry) < rank(*best)) best = std::string(entry);
-    }
-    ::closedir(d);
-    return best;
+    auto entries = directory_names(dir.empty() ? "." : dir);
+    if (!entries) return std::nullopt;
+    return dos_entry(*entries, name);
 }
+
+unsigned long reads = 0;
 
 std::string resolve(std::string_view dos_name, bool for_create)
 {
@@ -105,6 +93,33 @@ std::string host_form(std::string_view dos_name)
         if (c == '\\') c = '/';
     return out;
 }
+
+std::optional<std::vector<std::string>> directory_names(const std::string &dir)
+{
+    DIR *d = ::opendir(dir.c_str());
+    if (d == nullptr) return std::nullopt;
+    count_directory_read();
+    std::vector<std::string> out;
+    while (const dirent *e = ::readdir(d)) {
+        const std::string_view name(e->d_name);
+        if (name != "." && name != "..") out.emplace_back(name);
+    }
+    ::closedir(d);
+    return out;
+}
+
+std::optional<std::string> dos_entry(const std::vector<std::string> &entries, std::string_view name)
+{
+    std::optional<std::string> best;
+    auto rank = [name](std::string_view s) { return std::tuple(s != name, s != lower_name(s), s); };
+    for (const std::string &entry : entries)
+        if (same_dos_name(entry, name) && (!best || rank(entry) < rank(*best))) best = entry;
+    return best;
+}
+
+unsigned long directory_reads() { return reads; }
+
+void count_directory_read() { ++reads; }
 
 std::string resolve_existing(std::string_view dos_name) { return resolve(dos_name, false); }
 

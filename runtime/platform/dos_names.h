@@ -2,8 +2,10 @@
 // may carry a drive prefix and '\' separators; here every name given to a file
 // service is first turned into the path of the file that DOS would have found.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -22,5 +24,18 @@ std::string resolve_new(std::string_view dos_name);
 
 // ASCII case-insensitive comparison of two names, as DOS compares them.
 bool same_dos_name(std::string_view a, std::string_view b);
+
+// The entries of a directory ("." and ".." left out), read once; nothing when
+// it cannot be read.
+std::optional<std::vector<std::string>> directory_names(const std::string &dir);
+// The entry that DOS would take for name: name itself, else one in another
+// case. Several can match on a case-sensitive file system: a lower-case one
+// (what this system creates) wins, then the first in byte order, so the choice
+// never depends on the order of the directory.
+std::optional<std::string> dos_entry(const std::vector<std::string> &entries, std::string_view name);
+
+// How many directories this process has read, for tests that count them.
+unsigned long directory_reads();
+void count_directory_read();
 
 }

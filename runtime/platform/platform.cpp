@@ -46,6 +46,8 @@ void leave()
     active.suspend();
 }
 
+void release_terminal() { active.suspend(); }
+
 void suspend_for_child()
 {
     active.present();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace platform {
 
@@ -67,10 +68,9 @@ void term_writer::set_sgr(std::string &out, const sgr_state &want)
     sgr_known_ = true;
 }
 
-void term_writer::move_to(std::string &out, int row, int col)
+std::string move_sequence(int row, int col)
 {
-    if (row == row_ && col == col_) return;
-    out += "\x1b[";
+    std::string out = "\x1b[";
     if (row != 0 || col != 0) {
         append_number(out, row + 1);
         if (col != 0) {
@@ -79,8 +79,23 @@ void term_writer::move_to(std::string &out, int row, int col)
         }
     }
     out += 'H';
+    return out;
+}
+
+void term_writer::move_to(std::string &out, int row, int col)
+{
+    if (row == row_ && col == col_) return;
+    out += move_sequence(row, col);
     row_ = row;
     col_ = col;
+}
+
+void term_writer::hide_while_writing(std::string &out)
+{
+    // No flicker of the cursor over the writes.
+    if (visible_ != 1) return;
+    out += caps_.hide_cursor;
+    visible_ = 0;
 }
 
 void term_writer::set_cursor(std::string &out, const video_hardware &hw)
@@ -110,37 +125,86 @@ void term_writer::set_cursor(std::string &out, const video_hardware &hw)
     visible_ = 1;
 }
 
+void term_writer::write_cell(std::string &out, const video_hardware &hw, int row, int col, int cols)
+{
+    const std::uint16_t cell = hw.vram[row * screen_cols + col];
+    const auto attr = static_cast<std::uint8_t>(cell >> 8), ch = static_cast<std::uint8_t>(cell & 0xFF);
+    move_to(out, row, col);
+    if (is_blank(cell))
+        set_blank_sgr(out, attr, glyph_follows(hw, row, col + 1, cols, attr));
+    else
+        set_sgr(out, sgr_for(attr));
+    append_cp437(out, ch);
+    shown_[row * screen_cols + col] = cell;
+    // The last column leaves the cursor waiting to wrap: its place is unknown.
+    if (++col_ >= cols) row_ = col_ = -1;
+}
+
+// At a cell the terminal already shows, with the cursor on it: a few such
+// cells before the next change are written again when that is shorter than
+// the cursor move over them. They are written in the colours set for the next
+// change (a glyph) or in the current ones, so no colour change is added.
+// Returns where to go on.
+int term_writer::write_through(std::string &out, const video_hardware &hw, int row, int col, int cols)
+{
+    constexpr int longest_gap = 8;
+    if (row != row_ || col != col_) return col + 1;
+    const std::uint16_t *want = &hw.vram[row * screen_cols];
+    int next = col;
+    while (next < cols && next - col < longest_gap && looks_same(shown_[row * screen_cols + next], want[next])) ++next;
+    if (next >= cols || next - col >= longest_gap) return col + 1;
+    auto fit = [&](const sgr_state &pen) {
+        for (int c = col; c < next; ++c)
+            if (!shows_under(pen, want[c])) return false;
+        return true;
+    };
+    std::optional<sgr_state> pen;
+    if (sgr_known_ && fit(sgr_)) pen = sgr_;
+    else if (const sgr_state glyph = sgr_for(static_cast<std::uint8_t>(want[next] >> 8)); !is_blank(want[next]) && fit(glyph))
+        pen = glyph;
+    if (!pen) return col + 1;
+    std::string glyphs;
+    for (int c = col; c < next; ++c) append_cp437(glyphs, static_cast<std::uint8_t>(want[c] & 0xFF));
+    if (glyphs.size() >= move_sequence(row, next).size()) return col + 1;
+    set_sgr(out, *pen);
+    out += glyphs;
+    for (int c = col; c < next; ++c) shown_[row * screen_cols + c] = want[c];
+    col_ = next;
+    return next;
+}
+
 std::string term_writer::render(const video_hardware &hw)
 {
     std::string out;
+    // Only what fits on a smaller terminal is written.
+    const int rows = std::min(screen_rows, size_.rows), cols = std::min(screen_cols, size_.cols);
     if (!valid_) {
         // Hide the cursor while the picture is rebuilt, then clear once.
         out += caps_.hide_cursor;
         visible_ = 0;
         sgr_known_ = false;
-        set_sgr(out, sgr_for(0x07));
-        out += "\x1b[H\x1b[2J";
-        row_ = col_ = 0;
-        shown_.fill(0x0720);
+        clear_to(out, 0x0720);
+    } else if (clears_better(hw, rows, cols)) {
+        hide_while_writing(out);
+        clear_to(out, hw.vram[0]);
     }
-    bool hid = false;
-    for (int r = 0; r < screen_rows; ++r) {
-        for (int c = 0; c < screen_cols; ++c) {
+    for (int r = 0; r < rows; ++r) {
+        int literal_until = 0;   // blanks before it were found cheaper to write
+        for (int c = 0; c < cols;) {
             const std::uint16_t w = hw.vram[r * screen_cols + c];
-            if (r >= size_.rows || c >= size_.cols) continue;   // off a smaller terminal
-            if (valid_ && shown_[r * screen_cols + c] == w) continue;
-            if (!valid_ && w == 0x0720) continue;      // the clear left it so
-            if (!hid && visible_ == 1) {
-                out += caps_.hide_cursor;   // no flicker of the cursor over the writes
-                visible_ = 0;
-                hid = true;
+            if (looks_same(shown_[r * screen_cols + c], w)) {
+                c = write_through(out, hw, r, c, cols);
+                continue;
             }
-            move_to(out, r, c);
-            set_sgr(out, sgr_for(static_cast<std::uint8_t>(w >> 8)));
-            append_cp437(out, static_cast<std::uint8_t>(w & 0xFF));
-            shown_[r * screen_cols + c] = w;
-            // The last column leaves the cursor waiting to wrap: its place is unknown.
-            if (++col_ >= std::min(screen_cols, size_.cols)) row_ = col_ = -1;
+            hide_while_writing(out);
+            if (c >= literal_until) {
+                if (const int n = erase_run(out, hw, r, c, cols, literal_until); n > 0) {
+                    c += n;
+                    continue;
+                }
+            }
+            write_cell(out, hw, r, c, cols);
+            ++c;
         }
     }
     valid_ = true;

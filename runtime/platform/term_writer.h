@@ -1,6 +1,7 @@
 // The escape writer: turns what changed in video memory into the fewest bytes
 // for the terminal. It keeps the terminal's picture, its colours and cursor, so
-// a one-cell change costs a cursor move, a colour change if any and the glyph.
+// a one-cell change costs a cursor move, a colour change if any and the glyph;
+// runs of blanks are erased where the terminal erases in the background colour.
 #pragma once
 #include "runtime/platform/bios_video.h"
 
@@ -16,6 +17,12 @@ struct term_caps {
     std::string hide_cursor = "\x1b[?25l";
     std::string show_cursor = "\x1b[?25h";
     std::string cursor_style;     // DECSCUSR-like, with %d for the style; empty when none
+    // Erasing fills with the current background (terminfo bce): runs of blanks
+    // are then erased rather than written, and a blank screen is cleared.
+    bool bce = false;
+    std::string clear = "\x1b[H\x1b[2J";   // clears and homes the cursor
+    std::string erase_line;       // to the end of the line; empty when none
+    std::string erase_chars;      // n cells from the cursor, %d for n; empty when none
 };
 
 // The terminal's own size; a smaller one shows what fits of the 80x25 screen.
@@ -23,6 +30,9 @@ struct term_size {
     int rows = screen_rows;
     int cols = screen_cols;
 };
+
+// The cursor move to a cell (row and column from 0).
+std::string move_sequence(int row, int col);
 
 class term_writer {
 public:
@@ -43,8 +53,21 @@ private:
         friend bool operator==(const sgr_state &, const sgr_state &) = default;
     };
     sgr_state sgr_for(std::uint8_t attr) const;
+    static bool is_blank(std::uint16_t cell);
+    sgr_state look_of(std::uint16_t cell) const;
+    bool looks_same(std::uint16_t a, std::uint16_t b) const;
+    bool erasable(std::uint16_t cell) const;
+    bool shows_under(const sgr_state &pen, std::uint16_t cell) const;
     void set_sgr(std::string &out, const sgr_state &want);
+    bool glyph_follows(const video_hardware &hw, int row, int col, int cols, std::uint8_t attr) const;
+    void set_blank_sgr(std::string &out, std::uint8_t attr, bool glyph_next);
     void move_to(std::string &out, int row, int col);
+    void hide_while_writing(std::string &out);
+    void clear_to(std::string &out, std::uint16_t blank);
+    bool clears_better(const video_hardware &hw, int rows, int cols) const;
+    int erase_run(std::string &out, const video_hardware &hw, int row, int col, int cols, int &literal_until);
+    int write_through(std::string &out, const video_hardware &hw, int row, int col, int cols);
+    void write_cell(std::string &out, const video_hardware &hw, int row, int col, int cols);
     void set_cursor(std::string &out, const video_hardware &hw);
 
     term_caps caps_;

@@ -138,6 +138,25 @@ const backend terminal_backend{"terminal", terminal_present, terminal_fill, term
 
 }
 
+term_caps terminal_caps()
+{
+    term_caps caps;
+    caps.colours = terminfo_number("colors");
+    const char *nocolor = std::getenv("NO_COLOR");
+    caps.mono = caps.colours < 8 || (nocolor != nullptr && *nocolor != '\0');
+    if (auto s = capability("civis"); !s.empty()) caps.hide_cursor = s;
+    if (auto s = capability("cnorm"); !s.empty()) caps.show_cursor = s;
+    if (!capability("Ss").empty()) caps.cursor_style = "\x1b[%d q";
+    // Sequences with padding are for terminals that need delays: not used.
+    auto plain = [](const std::string &s) { return !s.empty() && s.find("$<") == std::string::npos; };
+    caps.bce = terminfo_flag("bce");
+    if (auto s = capability("clear"); plain(s)) caps.clear = s;
+    if (auto s = capability("el"); plain(s)) caps.erase_line = s;
+    // The writer puts the count in itself: only the common form is taken.
+    if (capability("ech") == "\x1b[%p1%dX") caps.erase_chars = "\x1b[%dX";
+    return caps;
+}
+
 void start_terminal_backend(int in_fd, int out_fd)
 {
     auto &t = term();
@@ -149,13 +168,7 @@ void start_terminal_backend(int in_fd, int out_fd)
         std::fputs("This terminal is not known (check TERM).\n", stderr);
         std::exit(1);
     }
-    term_caps caps;
-    caps.colours = terminfo_number("colors");
-    const char *nocolor = std::getenv("NO_COLOR");
-    caps.mono = caps.colours < 8 || (nocolor != nullptr && *nocolor != '\0');
-    if (auto s = capability("civis"); !s.empty()) caps.hide_cursor = s;
-    if (auto s = capability("cnorm"); !s.empty()) caps.show_cursor = s;
-    if (!capability("Ss").empty()) caps.cursor_style = "\x1b[%d q";
+    const term_caps caps = terminal_caps();
     video().mode = caps.mono ? 7 : 3;
 
     t.keys = default_key_sequences();

@@ -5,10 +5,10 @@
 
 namespace platform {
 
-bool terminfo_setup(int fd)
+bool terminfo_setup(int fd, const char *name)
 {
     int err = 0;
-    return setupterm(nullptr, fd, &err) == OK;
+    return setupterm(name, fd, &err) == OK;
 }
 
 std::string terminfo_string(const char *name)
@@ -21,6 +21,11 @@ std::string terminfo_string(const char *name)
 int terminfo_number(const char *name)
 {
     return tigetnum(const_cast<char *>(name));
+}
+
+bool terminfo_flag(const char *name)
+{
+    return tigetflag(const_cast<char *>(name)) > 0;
 }
 
 }

@@ -6,8 +6,10 @@
 
 namespace platform {
 
-bool terminfo_setup(int fd);                    // false when TERM is unknown
+// For the terminal named (TERM when null); false when it is unknown.
+bool terminfo_setup(int fd, const char *name = nullptr);
 std::string terminfo_string(const char *name);  // empty when absent
 int terminfo_number(const char *name);          // -1 when absent
+bool terminfo_flag(const char *name);
 
 }

@@ -2,6 +2,7 @@
 #include "runtime/print/capabilities.h"
 #include "runtime/paths/find_path.h"
 #include "runtime/platform/dos_files.h"
+#include "runtime/platform/error_stream.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +58,7 @@ extern "C" void load_prtcap(const char *name)
     auto text = print::read_prtcap();
     if (!text) fatal("Unable to get member %s from prtcap\n", name);
     auto entry = print::read_entry(*text, name, print::default_caps());
-    for (const std::string &warning : entry.warnings) std::fputs(warning.c_str(), stderr);
+    for (const std::string &warning : entry.warnings) platform::report_error(warning);
     switch (entry.result) {
     case print::entry_result::status::missing: fatal("Unable to get member %s from prtcap\n", name);
     case print::entry_result::status::unexpected_eof: fatal("Unexpected EOF\n");

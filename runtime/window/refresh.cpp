@@ -4,6 +4,7 @@
 #include "runtime/window/window_state.h"
 #include "runtime/video/video_state.h"
 #include "runtime/platform/backend.h"
+#include "runtime/platform/error_stream.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -142,7 +143,7 @@ void poke_w(int row, int col, int attr, int ch)
     if (w == nullptr) return;
     if (row < 1 || row > w->nrows || col < 1 || col > w->ncols()) {
         if (poke_budget != 0) {
-            std::fprintf(stderr, "\r\nPOKE_W - (%d, %d, %d, '%c'[%d]);\r\n", row, col, attr, ch, ch);
+            platform::report_errorf("\r\nPOKE_W - (%d, %d, %d, '%c'[%d]);\r\n", row, col, attr, ch, ch);
             --poke_budget;
         }
         return;

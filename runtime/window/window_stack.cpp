@@ -1,6 +1,7 @@
 // The window stack: creating, selecting, ordering and removing windows.
 #include "wexlo.h"
 #include "runtime/window/window_state.h"
+#include "runtime/platform/error_stream.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,14 +19,11 @@ std::uint8_t blank_line[max_cols * 2];
 std::uint8_t *row_vector[max_rows + 1];
 
 namespace {
-void report(const char *text)
-{
-    std::fputs(text, stderr);
-    std::fflush(stderr);
-}
+void report(const char *text) { platform::report_error(text); }
 
 [[noreturn]] void report_and_exit(const char *text)
 {
+    platform::leave_for_report();
     report(text);
     std::exit(1);
 }
@@ -104,7 +102,7 @@ void create_w(int row, int col, int nrows, int ncols)
     if (stack_head == nullptr && !windows_up) report_and_exit("\r\nWindowing system not initialised\r\n");
     if (row < 1 || row > max_rows || col < 1 || col > max_cols || nrows < 1 || nrows > max_rows || ncols < 1 ||
         ncols > max_cols) {
-        std::fprintf(stderr, "\r\nCREAT_W(%d, %d, %d, %d)\r\n", row, col, nrows, ncols);
+        platform::report_errorf("\r\nCREAT_W(%d, %d, %d, %d)\r\n", row, col, nrows, ncols);
         // Clamped, so that no copy runs outside the row images, the row vector
         // or the blank line.
         row = clamp(row, 1, max_rows);

@@ -1,6 +1,7 @@
 // Path helpers: extensions, trailing separators, copies, runs and the PATH search.
 #include "wexlo.h"
 #include "runtime/paths/find_path.h"
+#include "runtime/platform/dos_names.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -181,4 +182,29 @@ TEST_F(FindPath, APathTooLongForTheBufferIsPassedOver)
 
     std::string long_name(FIND_PATH_MAX + 40, 'n');
     EXPECT_EQ(found(long_name.c_str(), ""), "");   // cut short it would name another file
+}
+
+// The help file is looked for at every start: each PATH directory is read
+// once, however often PATH names it, and the file is found whatever its case.
+TEST_F(FindPath, ReadsEachDirectoryOnceAndFindsTheNameInAnyCase)
+{
+    fs::create_directories(dir.path / "bin3");
+    dir.write("bin3/KELVAR.HLP", "");
+    const std::string b1 = dir / "bin1", b2 = dir / "bin2", b3 = dir / "bin3";
+    struct search {
+        std::string path;
+        const char *name;
+        std::string want;
+        unsigned long reads;
+    } cases[] = {
+        {b1 + ":" + b2 + ":" + b1 + ":" + b3 + "/:" + b3, "kelvar", b3 + "/kelvar", 3},
+        {b1 + ":" + b1 + "/:" + b2 + "::" + b2, "nohelp", "nohelp", 2},
+        {b3 + ":" + b1, "Kelvar", b3 + "/Kelvar", 1},
+    };
+    for (const search &s : cases) {
+        set_path(s.path);
+        const unsigned long before = platform::directory_reads();
+        EXPECT_EQ(paths::find_path(s.name, ".hlp"), s.want) << s.path;
+        EXPECT_EQ(platform::directory_reads() - before, s.reads) << s.path;
+    }
 }

@@ -147,7 +147,12 @@ TEST(TermWriter, InvalidatedPictureIsRepaintedWhole)
     hw.vram[5] = 0x0741;
     w.render(hw);
     w.invalidate();
-    EXPECT_EQ(w.render(hw), "\x1b[?25l\x1b[0;37;40m\x1b[H\x1b[2J\x1b[1;6HA");
+    // Five blanks the clear left are shorter to write again than the move over them.
+    EXPECT_EQ(w.render(hw), "\x1b[?25l\x1b[0;37;40m\x1b[H\x1b[2J     A");
+    w.invalidate();
+    hw.vram[5] = 0x0720;
+    hw.vram[12] = 0x0741;
+    EXPECT_EQ(w.render(hw), "\x1b[?25l\x1b[0;37;40m\x1b[H\x1b[2J\x1b[1;13HA");
 }
 
 }
