@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -241,6 +242,75 @@ TEST_F(Designers, ANewDefinitionIsSavedAndOpensAgain)
     ASSERT_EQ(opened.status, 99) << opened.stderr_text;
     EXPECT_EQ(opened.last().text(1, 26, 8), "sales   ");
     EXPECT_FALSE(shown(opened, "No Current Program Definition"));
+}
+
+std::string file_bytes(const std::filesystem::path &p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int stored_i16(const std::string &b, std::size_t at)
+{
+    return static_cast<std::int16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+}
+
+// A layout text file's bytes as the page work file held them: plain, or
+// "RLE\0" and (value, count) pairs.
+std::string unpacked(const std::string &b)
+{
+    if (b.compare(0, 4, std::string("RLE\0", 4)) != 0) return b;
+    std::string out;
+    for (std::size_t i = 4; i + 1 < b.size(); i += 2) out.append(static_cast<unsigned char>(b[i + 1]), b[i]);
+    return out;
+}
+
+// New, Save and Open in each designer: the definition file holds the header
+// and every list's records as the header counts them, the layout text file
+// holds whole pages of the designer's canvas, and the next run opens it.
+TEST_F(Designers, NewThenSaveThenOpenWorksInEveryDesigner)
+{
+    struct made_case {
+        const designer_case &d;
+        const char *dir;
+        const char *ext;
+        const char *layout_ext;
+        int rows;           // the header's length and the layout's rows
+        int layout_bytes;   // pages and, for a report, the input screen image
+    };
+    const made_case cases[] = {
+        {designers[0], "reports", ".rpt", ".rxt", 66, 8 * 66 * 80 + 2 * 23 * 80},
+        {designers[1], "screens", ".scr", ".sxt", 23, 2 * 23 * 80},
+        {designers[2], "batches", ".upd", ".bxt", 23, 2 * 23 * 80},
+    };
+    for (const auto &c : cases) {
+        standin::temp_dir dir;
+        standin::write_program(dir.path, "tavik");
+        write_stock_table(dir.path);
+        std::filesystem::create_directories(dir.path / c.dir);
+        const program_run made = run_program(built_program(c.d.program), dir.path, "nsales<Enter>y<Enter>fs");
+        ASSERT_EQ(made.status, 99) << c.d.program << made.stderr_text;
+        EXPECT_EQ(made.stderr_text, "") << c.d.program;
+
+        const std::string def = file_bytes(dir.path / c.dir / (std::string("sales") + c.ext));
+        ASSERT_GT(def.size(), 480u) << c.d.program;
+        ASSERT_EQ(def.size() % 480, 0u) << c.d.program;
+        int counted = 0;
+        for (int n = 0; n < 20; ++n) counted += stored_i16(def, 4 + 2 * n);
+        EXPECT_EQ(counted, static_cast<int>(def.size() / 480) - 1) << c.d.program;
+        EXPECT_EQ(stored_i16(def, 4), 2) << c.d.program;   // the table's two elements
+        EXPECT_EQ(stored_i16(def, 302), c.rows) << c.d.program;
+        EXPECT_EQ(stored_i16(def, 304), 80) << c.d.program;
+        const std::string layout = unpacked(file_bytes(dir.path / c.dir / (std::string("sales") + c.layout_ext)));
+        EXPECT_EQ(static_cast<int>(layout.size()), c.layout_bytes) << c.d.program;
+
+        const program_run opened = run_program(built_program(c.d.program), dir.path, "o<Enter><Enter>");
+        ASSERT_EQ(opened.status, 99) << c.d.program << opened.stderr_text;
+        const int name_col = 2 + static_cast<int>(std::string(c.d.title).size());
+        EXPECT_EQ(opened.last().text(1, name_col, 8), "sales   ") << c.d.program;
+        EXPECT_TRUE(shown(opened, "Table <stock>")) << c.d.program;
+        EXPECT_FALSE(shown(opened, "No Current Program Definition")) << c.d.program;
+    }
 }
 
 TEST_F(Designers, OpeningADefinitionWhoseTableIsGoneLeavesForTheFrontEnd)
