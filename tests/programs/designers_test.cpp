@@ -313,6 +313,107 @@ TEST_F(Designers, NewThenSaveThenOpenWorksInEveryDesigner)
     }
 }
 
+// The stock report as the report designer saves it, with its first element
+// (QTY) Used on page 1 at row 1, column 1 of the data area.
+std::string used_definition(const std::filesystem::path &dir)
+{
+    write_stock_table(dir);
+    EXPECT_EQ(run_program(built_program("report-designer"), dir, "nsales<Enter>y<Enter>fs").status, 99);
+    std::string def = file_bytes(dir / "reports" / "sales.rpt");
+    EXPECT_EQ(def.size(), 18u * 480);
+    def[480 + 181] = static_cast<char>(0x80);   // pflags bit 15, Used
+    const char place[12] = {1, 1, 1, 1, 1, 6, 1, 0, 0, 0, 0, 1};
+    def.replace(480 + 168, 12, place, 12);
+    return def;
+}
+
+std::string with_i16(std::string b, std::size_t at, int v)
+{
+    b[at] = static_cast<char>(v & 0xff);
+    b[at + 1] = static_cast<char>((v >> 8) & 0xff);
+    return b;
+}
+
+std::string with_byte(std::string b, std::size_t at, int v)
+{
+    b[at] = static_cast<char>(v);
+    return b;
+}
+
+// Damaged definitions opened and designed: a value no designer stores is
+// refused at open with a message naming the file, and nothing is loaded; a
+// placement the painter cannot show leaves the element off the layout; a file
+// too short for its header ends the program as the file table does. None of
+// them reaches outside the canvas or loops.
+TEST_F(Designers, DamagedDefinitionsAreRefusedOrShownWithoutHarm)
+{
+    const std::string good = used_definition(dir_.path);
+    std::ofstream(dir_.path / "reports" / "sales.rpt", std::ios::binary | std::ios::trunc) << good;
+    const program_run designed = run_program(built_program("report-designer"), dir_.path, "o<Enter>dr");
+    ASSERT_EQ(designed.status, 99) << designed.stderr_text;
+    ASSERT_TRUE(shown(designed, "DATA AREA"));
+    ASSERT_TRUE(shown(designed, "stock.QTY"));
+
+    struct damage {
+        const char *what;
+        std::string bytes;
+        const char *message;   // null: opened and designed without a message
+    };
+    const damage cases[] = {
+        {"page header -1", with_i16(good, 294, -1), "File sales.rpt is Damaged (page header -1)"},
+        {"page header -2", with_i16(good, 294, -2), "File sales.rpt is Damaged (page header -2)"},
+        {"page header -24", with_i16(good, 294, -24), "File sales.rpt is Damaged (page header -24)"},
+        {"page header -100", with_i16(good, 294, -100), "File sales.rpt is Damaged (page header -100)"},
+        {"page footer past the length", with_i16(good, 296, 67), "File sales.rpt is Damaged (page footer 67)"},
+        {"no data line", with_i16(good, 298, 62), "File sales.rpt is Damaged (data area 0)"},
+        {"group footer -1", with_i16(good, 300, -1), "File sales.rpt is Damaged (group footer -1)"},
+        {"length 0", with_i16(good, 302, 0), "File sales.rpt is Damaged (length 0)"},
+        {"length -1", with_i16(good, 302, -1), "File sales.rpt is Damaged (length -1)"},
+        {"length 101", with_i16(good, 302, 101), "File sales.rpt is Damaged (length 101)"},
+        {"width 0", with_i16(good, 304, 0), "File sales.rpt is Damaged (width 0)"},
+        {"width 221", with_i16(good, 304, 221), "File sales.rpt is Damaged (width 221)"},
+        {"pages -1", with_i16(good, 2, -1), "File sales.rpt is Damaged (pages -1)"},
+        {"labels 21", with_i16(good, 306, 21), "File sales.rpt is Damaged (labels 21)"},
+        {"list count -1", with_i16(good, 4, -1), "File sales.rpt is Damaged (list count -1)"},
+        {"list past the end", with_i16(good, 4, 100), "File sales.rpt is Damaged (last record 100)"},
+        {"first record 0", with_i16(good, 44 + 2 * 17, 0), "File sales.rpt is Damaged (first record 0)"},
+        {"first record -1", with_i16(good, 44 + 2 * 15, -1), "File sales.rpt is Damaged (first record -1)"},
+        {"menu items past the end", with_i16(good, 44 + 2 * 17, 15), "File sales.rpt is Damaged (last record 21)"},
+        {"header alone", good.substr(0, 480), "File sales.rpt is Damaged (last record 2)"},
+        {"parent list 20", with_i16(good, 164 + 2, 20), "File sales.rpt is Damaged (parent list 20)"},
+        {"element on page 0", with_byte(good, 480 + 168, 0), "The are no elements selected."},
+        {"element on page 255", with_byte(good, 480 + 168, 255), "The are no elements selected."},
+        {"element in area 100", with_byte(good, 480 + 179, 100), "The are no elements selected."},
+        {"element at row 0", with_byte(good, 480 + 169, 0), nullptr},
+        {"element at row 255", with_byte(with_byte(good, 480 + 169, 255), 480 + 172, 255), nullptr},
+        {"element at column 255", with_byte(with_byte(good, 480 + 170, 255), 480 + 173, 255), nullptr},
+        {"element at column 0", with_byte(with_byte(good, 480 + 170, 0), 480 + 173, 0), nullptr},
+    };
+    for (const auto &c : cases) {
+        std::ofstream(dir_.path / "reports" / "sales.rpt", std::ios::binary | std::ios::trunc) << c.bytes;
+        const bool refused = c.message != nullptr && std::string(c.message).rfind("File ", 0) == 0;
+        // A refusal's message box takes a key; the File pull-down stays open.
+        const program_run r =
+            run_program(built_program("report-designer"), dir_.path, refused ? "o<Enter><Enter><Esc>dr" : "o<Enter>dr");
+        EXPECT_EQ(r.status, 99) << c.what << r.stderr_text;
+        EXPECT_EQ(r.stderr_text, "") << c.what;
+        if (c.message != nullptr) {
+            EXPECT_TRUE(shown(r, c.message)) << c.what;
+        }
+        if (refused) {
+            EXPECT_TRUE(shown(r, "No Current Program Definition")) << c.what;
+        } else {
+            EXPECT_TRUE(shown(r, "DATA AREA")) << c.what;
+        }
+    }
+
+    // Shorter than its header: the read of the header itself fails.
+    std::ofstream(dir_.path / "reports" / "sales.rpt", std::ios::binary | std::ios::trunc) << good.substr(0, 300);
+    const program_run cut = run_program(built_program("report-designer"), dir_.path, "o<Enter>dr");
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_NE(cut.stderr_text.find("get_rec(): Read 300 bytes from"), std::string::npos) << cut.stderr_text;
+}
+
 TEST_F(Designers, OpeningADefinitionWhoseTableIsGoneLeavesForTheFrontEnd)
 {
     write_stock_table(dir_.path);
