@@ -414,6 +414,32 @@ TEST_F(Designers, DamagedDefinitionsAreRefusedOrShownWithoutHarm)
     EXPECT_NE(cut.stderr_text.find("get_rec(): Read 300 bytes from"), std::string::npos) << cut.stderr_text;
 }
 
+// While the display is up nothing is written to the error stream: the menu
+// bar after Design Report and the process panel after each item of the
+// element lists' process menus are drawn inside their windows.
+TEST_F(Designers, DesignAndProcessMenusLeaveTheErrorStreamEmpty)
+{
+    const std::string def = used_definition(dir_.path);
+    std::vector<std::string> scripts = {"o<Enter>dr<Esc><Esc><Esc>m", "o<Enter>dr<Esc><Esc>dr<Esc><Esc><Esc>f"};
+    // Maintenance (list 0), meNu (list 17) and eXtras (list 15) by their menus' lengths.
+    for (const auto &[bar, items] : std::vector<std::pair<char, int>>{{'m', 7}, {'n', 3}, {'x', 2}})
+        for (int i = 0; i < items; ++i) {
+            std::string downs;
+            for (int k = 0; k < i; ++k) downs += "<Down>";
+            scripts.push_back(std::string("o<Enter>") + bar + "<F4>" + downs + "<Enter><Esc><Esc><Esc>");
+        }
+    for (const auto &script : scripts) {
+        std::ofstream(dir_.path / "reports" / "sales.rpt", std::ios::binary | std::ios::trunc) << def;
+        const program_run r = run_program(built_program("report-designer"), dir_.path, script);
+        EXPECT_EQ(r.status, 99) << script;
+        EXPECT_EQ(r.stderr_text, "") << script;
+    }
+    // The bar is whole again after Design Report.
+    std::ofstream(dir_.path / "reports" / "sales.rpt", std::ios::binary | std::ios::trunc) << def;
+    const program_run back = run_program(built_program("report-designer"), dir_.path, "o<Enter>dr<Esc><Esc>");
+    EXPECT_EQ(back.last().text(2, 1, 21), " File   Maintenance  ");
+}
+
 TEST_F(Designers, OpeningADefinitionWhoseTableIsGoneLeavesForTheFrontEnd)
 {
     write_stock_table(dir_.path);
