@@ -440,6 +440,21 @@ TEST_F(Designers, DesignAndProcessMenusLeaveTheErrorStreamEmpty)
     EXPECT_EQ(back.last().text(2, 1, 21), " File   Maintenance  ");
 }
 
+// F3 in ELEMENTS mode enters TEXT mode: the status line's element field
+// gives way to " Text-" at once, with the rest of the TEXT mode line.
+TEST_F(Designers, TextModeFromElementsModeShowsItsOwnStatusLine)
+{
+    const std::string def = used_definition(dir_.path);
+    std::ofstream(dir_.path / "reports" / "sales.rpt", std::ios::binary | std::ios::trunc) << def;
+    const program_run r = run_program(built_program("report-designer"), dir_.path, "o<Enter>dr<F3>");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    ASSERT_GE(r.screens.size(), 2u);
+    const auto &elements = r.screens[r.screens.size() - 2];
+    EXPECT_EQ(elements.text(24, 10, 11), " stock.QTY ");
+    EXPECT_EQ(r.last().text(24, 1, 80),
+              " / Menu   Text-NORMAL       Box type 1 ┌──┐    DATA AREA  R 1  C 1    TEXT MODE ");
+}
+
 TEST_F(Designers, OpeningADefinitionWhoseTableIsGoneLeavesForTheFrontEnd)
 {
     write_stock_table(dir_.path);
