@@ -313,6 +313,27 @@ TEST_F(Designers, NewThenSaveThenOpenWorksInEveryDesigner)
     }
 }
 
+// File New after a definition of another size was open: the page work file
+// is laid out afresh for the new definition's 66 by 80 page.
+TEST_F(Designers, ANewDefinitionAfterAnotherSizeIsLaidOutForItsOwnPage)
+{
+    write_stock_table(dir_.path);
+    std::string wide = stored_header(20, 24, 80);
+    wide[302] = 60;
+    wide[304] = 100;
+    wide.replace(215, 6, std::string("stock\0", 6));
+    std::ofstream(dir_.path / "reports" / "wide.rpt", std::ios::binary) << wide;
+    const program_run r = run(designers[0], "o<Enter>fnsales<Enter>y<Enter>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_EQ(r.last().text(1, 26, 8), "sales   ");
+    const std::string def = file_bytes(dir_.path / "reports" / "sales.rpt");
+    ASSERT_GE(def.size(), 480u);
+    EXPECT_EQ(stored_i16(def, 302), 66);
+    EXPECT_EQ(stored_i16(def, 304), 80);
+    const std::string layout = unpacked(file_bytes(dir_.path / "reports" / "sales.rxt"));
+    EXPECT_EQ(layout.size(), static_cast<std::size_t>(8 * 66 * 80 + 2 * 23 * 80));
+}
+
 // The stock report as the report designer saves it, with its first element
 // (QTY) Used on page 1 at row 1, column 1 of the data area.
 std::string used_definition(const std::filesystem::path &dir)
