@@ -57,8 +57,8 @@ void default_header()
     cnv.rows = h.length;
     cnv.width = h.width;
     new_canvas();
-    // The page work file was laid out for the canvas the definition was made
-    // with; records of another size would be read short on the next save.
+    // The page work file was laid out for the canvas as it stood when the
+    // definition file was made; Save reads it with the new record length.
     layout_def &ld = def_layout();
     if (cnv.page_fd >= 0 && (ld.laid.rows != cnv.rows || ld.laid.width != cnv.width)) load_canvas(ld);
 }
