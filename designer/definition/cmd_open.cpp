@@ -46,7 +46,9 @@ int open_def()
     }
 
     read_def_hdr(def_fd, def_hdr);
-    const std::string refusal = hdr_refusal(def_hdr, w_nrows, w_ncols);
+    std::string refusal = hdr_refusal(def_hdr, w_nrows, w_ncols);
+    if (refusal.empty()) refusal = damage_refusal(def_hdr, static_cast<int>(sizef(def_fd) / def_reclen),
+                                                       def_name() + kind().def_ext);
     if (!refusal.empty()) {
         errmsg("%s", refusal.c_str());
         refuse();

@@ -27,6 +27,9 @@ int new_def_file(const char *name, int *handle);
 // Why a stored header cannot be opened on a screen of rows x cols ("" when it
 // can). A version of 0 becomes 20, and created sizes of 0 the screen's.
 std::string hdr_refusal(defhdr &h, int rows, int cols);
+// Why the definition file `file` of `records` records cannot be opened for
+// the values its header h holds ("" when it can).
+std::string damage_refusal(const defhdr &h, int records, const std::string &file);
 
 // Set while save As asks the new name: the layout in the page work file is
 // kept for the new definition instead of being loaded afresh.

@@ -1,4 +1,5 @@
 #include "designer/definition/file_commands.h"
+#include "model/kind/designer_kind.h"
 
 #include <cstdio>
 
@@ -20,6 +21,15 @@ std::string hdr_refusal(defhdr &h, int rows, int cols)
     if (same || taller) return {};
     std::snprintf(text, sizeof text, "Program was created %d by %d.  Current settings %d by %d", h.screen_rows,
                   h.screen_cols, rows, cols);
+    return text;
+}
+
+std::string damage_refusal(const defhdr &h, int records, const std::string &file)
+{
+    const defhdr_fault fault = check_defhdr(h, records, kind().layout.report_pages);
+    if (!fault) return {};
+    char text[96];
+    std::snprintf(text, sizeof text, "File %s is Damaged (%s %d)", file.c_str(), fault.field, fault.value);
     return text;
 }
 

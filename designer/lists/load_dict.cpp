@@ -1,4 +1,7 @@
 #include "designer/lists/load_dict.h"
+#include "designer/definition/def_state.h"
+#include "designer/layout/layout_text.h"
+#include "model/kind/designer_kind.h"
 #include "model/canvas/canvas.h"
 #include "model/canvas/planes.h"
 #include "designer/definition/definition.h"
@@ -39,8 +42,8 @@ void default_header()
         hdr_mode = 0;
     }
     h.version = defhdr_version;
-    h.length = 66;
-    h.width = 80;
+    h.length = static_cast<std::int16_t>(layout_rows(kind(), w_nrows));
+    h.width = static_cast<std::int16_t>(new_layout_width(kind(), w_ncols));
     h.group_header = h.group_footer = h.page_footer = 0;
     for (int n = 0; n < lst_no::count; ++n) {
         h.exit_on_last[n] = 0;
@@ -54,6 +57,10 @@ void default_header()
     cnv.rows = h.length;
     cnv.width = h.width;
     new_canvas();
+    // The page work file was laid out for the canvas as it stood when the
+    // definition file was made; Save reads it with the new record length.
+    layout_def &ld = def_layout();
+    if (cnv.page_fd >= 0 && (ld.laid.rows != cnv.rows || ld.laid.width != cnv.width)) load_canvas(ld);
 }
 
 }

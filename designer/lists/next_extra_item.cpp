@@ -37,7 +37,8 @@ void *next_extra_item()
         return nullptr;
     }
     const int index = made++;
-    if (def_hdr.count[n] != 0) return read_def_item(def_hdr.first[n] + index);
+    // Only the records the header counts are the list's; the rest are made anew.
+    if (index < def_hdr.count[n]) return read_def_item(def_hdr.first[n] + index);
     elemrec *e = new_item(n);
     const extra_entry &x = extras[static_cast<std::size_t>(index)];
     set_text(e->table, "extra");

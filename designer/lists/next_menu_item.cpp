@@ -23,7 +23,8 @@ void *next_menu_item()
         return nullptr;
     }
     const int position = made++;
-    if (def_hdr.count[n] != 0) return read_def_item(def_hdr.first[n] + position);
+    // Only the records the header counts are the list's; the rest are made anew.
+    if (position < def_hdr.count[n]) return read_def_item(def_hdr.first[n] + position);
     elemrec *e = new_item(n);
     set_text(e->table, "menu");
     e->place.page = 1;

@@ -1,5 +1,6 @@
 #include "designer/processes/process_menu.h"
 #include "designer/panels/process_panel.h"
+#include "designer/startup/designer_state.h"
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
@@ -81,6 +82,9 @@ constexpr std::array comp_items = {
 
 void shown_panel(int row, elemrec &e)
 {
+    // The panel belongs to the list under the menu, not to the menu window
+    // the dialog left current.
+    sel_w(&title_w);
     auto *paint = dialogs().repaint_panel != nullptr ? dialogs().repaint_panel : disp_processes;
     paint(row, &e);
 }

@@ -21,7 +21,7 @@ int designer_main()
     name_work_file();   // in the definition directory the environment names
     def_flags = 0;
     push_key('F');     // the bar's first key opens the File pull-down
-    const int rows = kind().canvas_rows > 0 ? kind().canvas_rows : w_nrows - 1;
+    const int rows = layout_rows(kind(), w_nrows);
     cnv.rows = cnv.view_rows = static_cast<std::int16_t>(rows);
     cnv.width = cnv.view_cols = static_cast<std::int16_t>(w_ncols);
     cnv.plane_size = static_cast<std::uint16_t>(rows * w_ncols);

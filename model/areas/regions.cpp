@@ -1,6 +1,7 @@
 // The region list and the maps between regions and areas.
 #include "model/areas/regions.h"
 #include "model/areas/area_rec.h"
+#include "model/canvas/canvas.h"
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
@@ -38,7 +39,10 @@ int area_elems(int a)
     if (lst_tab[lst_no::work_list].swapped) return 0;
     for (const lst_node *p = lst_tab[lst_no::work_list].head; p != nullptr; p = p->next) {
         const auto *e = static_cast<const elemrec *>(p->data);
-        if (e != nullptr && (e->pflags & PF_USED) && e->place.area == a) ++n;
+        // Only the current page's elements are shown: counting others would
+        // offer an area in which the element loop finds nothing, and the
+        // region loop would offer it again for ever.
+        if (e != nullptr && (e->pflags & PF_USED) && e->place.page == cnv.page + 1 && e->place.area == a) ++n;
     }
     return n;
 }

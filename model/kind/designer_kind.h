@@ -39,6 +39,15 @@ struct designer_kind {
     void (*elem_row)(int row, void *record) = nullptr;   // the element lists' row painter
 };
 
+// The layout rows of the designer's canvas on a screen of screen_rows rows:
+// a report's page length, or the screen less its key line.
+inline int layout_rows(const designer_kind &k, int screen_rows)
+{
+    return k.canvas_rows > 0 ? k.canvas_rows : screen_rows - 1;
+}
+// A new definition's layout width: a report page's 80 columns, else the screen's.
+inline int new_layout_width(const designer_kind &k, int screen_cols) { return k.canvas_rows > 0 ? 80 : screen_cols; }
+
 // The designer's table; set once at start-up (tests set their own).
 const designer_kind &kind();
 void use_kind(const designer_kind &k);

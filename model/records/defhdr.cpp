@@ -2,6 +2,8 @@
 #include "model/records/defhdr.h"
 #include "model/records/record_bytes.h"
 
+#include <utility>
+
 using namespace record_bytes;
 
 namespace {
@@ -96,4 +98,30 @@ void decode(std::span<const std::uint8_t, defhdr_size> b, defhdr &h)
     get_list_words(b, 320, h.exit_on_last);
     get_list_words(b, 360, h.list_menus);
     get_raw(b, 400, h.reserved_400);
+}
+
+defhdr_fault check_defhdr(const defhdr &h, int records, bool report_areas)
+{
+    auto outside = [](int v, int low, int high) { return v < low || v > high; };
+    // Screens are numbered by a byte of the element placement.
+    if (outside(h.pages, 0, 255)) return {"pages", h.pages};
+    if (outside(h.length, 1, defhdr_max_length)) return {"length", h.length};
+    if (outside(h.width, 1, defhdr_max_width)) return {"width", h.width};
+    if (outside(h.labels, 0, 20)) return {"labels", h.labels};
+    const std::pair<const char *, int> areas[] = {{"page header", h.page_header},
+                                                  {"page footer", h.page_footer},
+                                                  {"group header", h.group_header},
+                                                  {"group footer", h.group_footer}};
+    for (const auto &[name, lines] : areas)
+        if (outside(lines, 0, h.length)) return {name, lines};
+    if (report_areas && data_lines(h) < 1) return {"data area", data_lines(h)};
+    for (std::size_t n = 0; n < lst_no::count; ++n) {
+        const int count = h.count[n], first = h.first[n];
+        if (count < 0) return {"list count", count};
+        if (count > 0 && first < 1) return {"first record", first};
+        if (count > 0 && first > records - count) return {"last record", first + count - 1};
+        if (outside(h.line_items[n], 0, 99)) return {"line items", h.line_items[n]};
+        if (outside(h.parent[n], 0, lst_no::count - 1)) return {"parent list", h.parent[n]};
+    }
+    return {};
 }

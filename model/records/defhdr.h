@@ -58,6 +58,24 @@ struct defhdr {
 void encode(const defhdr &h, std::span<std::uint8_t, defhdr_size> b);
 void decode(std::span<const std::uint8_t, defhdr_size> b, defhdr &h);
 
+// The largest report the header dialog makes; screens are smaller.
+inline constexpr int defhdr_max_length = 100;
+inline constexpr int defhdr_max_width = 220;
+
+// A stored value no definition file holds: what it is, and the value.
+struct defhdr_fault {
+    const char *field = nullptr;   // null: every value is in range
+    int value = 0;
+    explicit operator bool() const { return field != nullptr; }
+};
+
+// The first value of a decoded header that the designers never store, or
+// whose use would reach outside the canvas or the file: sizes, counts, list
+// numbers, and each list's records, which must lie among the `records`
+// records of the file (the header one of them). With report_areas the page
+// and group areas must leave the report's data area a line.
+defhdr_fault check_defhdr(const defhdr &h, int records, bool report_areas);
+
 // The report's data area: what the report length leaves after the page and
 // group areas (the banner and the summary are pages of their own).
 inline int data_lines(const defhdr &h)

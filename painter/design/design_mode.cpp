@@ -63,6 +63,9 @@ void report_areas()
     }
     area_loop();
     delete_area_windows();
+    // The status line goes with the areas: left on top, the menu bar would be
+    // drawn into its single row when design mode returns.
+    drop_w(&cnv.status_win);
     leave_areas();
 }
 

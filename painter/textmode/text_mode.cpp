@@ -113,9 +113,9 @@ int text_mode()
     const text_scope scope;
     const int box_at_entry = boxset;
     if (!elem_display && page_calls.erase_elems != nullptr) page_calls.erase_elems();
-    show_mode(" TEXT MODE ");
-    show_box(1);
-    show_attr();
+    // The whole line: ELEMENTS mode leaves its element field where TEXT
+    // mode shows " Text-".
+    draw_status();
 
     // Esc's way out: the box type as it was, the page pair back in the work
     // file, the ELEMENTS bar.

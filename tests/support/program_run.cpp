@@ -101,6 +101,9 @@ program_run run_program(const fs::path &binary, const fs::path &dir, const std::
         std::vector<char *> argv;
         for (auto &a : argv_s) argv.push_back(a.data());
         argv.push_back(nullptr);
+        // A program that loops instead of reading its keys ends with SIGALRM
+        // (status 142) instead of holding up the suite.
+        alarm(90);
         execv(binary.c_str(), argv.data());
         _exit(121);
     }

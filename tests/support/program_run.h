@@ -26,7 +26,8 @@ struct program_run {
 };
 
 // Runs binary in dir with HOME=dir and PATH=dir first, the given extra
-// environment, and the key script.
+// environment, and the key script. A program still running after 90 seconds
+// is ended by SIGALRM.
 program_run run_program(const std::filesystem::path &binary, const std::filesystem::path &dir,
                         const std::string &script, const std::vector<std::string> &args = {},
                         const std::map<std::string, std::string> &env = {});

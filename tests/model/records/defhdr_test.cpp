@@ -222,3 +222,75 @@ TEST(Defhdr, DataAreaIsWhatTheOtherAreasLeaveOfTheLength)
 }
 
 }
+
+// A header as a new report leaves it: 66 by 80, four page header lines, the
+// two table elements in records 1 and 2 of a file of 3 records.
+defhdr saved_report()
+{
+    defhdr h{};
+    h.version = 20;
+    h.pages = 1;
+    h.page_header = 4;
+    h.length = 66;
+    h.width = 80;
+    h.line_items.fill(1);
+    h.count[0] = 2;
+    h.first[0] = 1;
+    return h;
+}
+
+// Values at the edges the designers store are opened; one past them, and any
+// list whose records are not all in the file, is named with its value.
+TEST(Defhdr, CheckNamesTheFirstValueNoDefinitionHolds)
+{
+    struct edge {
+        const char *what;
+        void (*change)(defhdr &);
+        const char *field;   // null: accepted
+        int value;
+    };
+    const edge cases[] = {
+        {"as saved", [](defhdr &) {}, nullptr, 0},
+        {"no pages", [](defhdr &h) { h.pages = 0; }, nullptr, 0},
+        {"255 screens", [](defhdr &h) { h.pages = 255; }, nullptr, 0},
+        {"256 screens", [](defhdr &h) { h.pages = 256; }, "pages", 256},
+        {"100 by 220", [](defhdr &h) { h.length = 100; h.width = 220; }, nullptr, 0},
+        {"length 0", [](defhdr &h) { h.length = 0; }, "length", 0},
+        {"width 221", [](defhdr &h) { h.width = 221; }, "width", 221},
+        {"labels 20", [](defhdr &h) { h.labels = 20; }, nullptr, 0},
+        {"labels -1", [](defhdr &h) { h.labels = -1; }, "labels", -1},
+        {"page header -1", [](defhdr &h) { h.page_header = -1; }, "page header", -1},
+        {"page footer -24", [](defhdr &h) { h.page_footer = -24; }, "page footer", -24},
+        {"one data line", [](defhdr &h) { h.page_footer = 30; h.group_header = 20; h.group_footer = 11; }, nullptr, 0},
+        {"no data line", [](defhdr &h) { h.page_footer = 30; h.group_header = 20; h.group_footer = 12; }, "data area", 0},
+        {"group header past the length", [](defhdr &h) { h.group_header = 67; }, "group header", 67},
+        {"list count -1", [](defhdr &h) { h.count[5] = -1; }, "list count", -1},
+        {"empty list anywhere", [](defhdr &h) { h.first[7] = -3; }, nullptr, 0},
+        {"list from record 0", [](defhdr &h) { h.first[0] = 0; }, "first record", 0},
+        {"list past the end", [](defhdr &h) { h.first[0] = 2; }, "last record", 3},
+        {"line items 100", [](defhdr &h) { h.line_items[2] = 100; }, "line items", 100},
+        {"parent list 20", [](defhdr &h) { h.parent[3] = 20; }, "parent list", 20},
+    };
+    for (const auto &c : cases) {
+        defhdr h = saved_report();
+        c.change(h);
+        const defhdr_fault f = check_defhdr(h, 3, true);
+        if (c.field == nullptr) {
+            EXPECT_FALSE(f) << c.what << ": " << f.field;
+        } else {
+            ASSERT_TRUE(f) << c.what;
+            EXPECT_STREQ(f.field, c.field) << c.what;
+            EXPECT_EQ(f.value, c.value) << c.what;
+        }
+    }
+}
+
+// A screen's header keeps the report areas it was given without using them.
+TEST(Defhdr, ScreenHeadersNeedNoDataArea)
+{
+    defhdr h = saved_report();
+    h.length = 23;
+    h.page_header = 23;
+    EXPECT_FALSE(check_defhdr(h, 3, false));
+    EXPECT_TRUE(check_defhdr(h, 3, true));
+}

@@ -95,9 +95,11 @@ TEST_F(AreaSizes, WithElementsOnlyRegionsHoldingAUsedElementAreListed)
     report({66, 132, 3, 3, 0, 0});
     elemrec in_footer{}, unused{}, in_data{};
     in_footer.pflags = PF_USED;
+    in_footer.place.page = 1;
     in_footer.place.area = area_page_footer;
     unused.place.area = area_page_header;
     in_data.pflags = PF_USED;
+    in_data.place.page = 1;
     in_data.place.area = area_data;
     lst_node nodes[3] = {{&nodes[1], nullptr, &in_footer, 0, 0}, {&nodes[2], &nodes[0], &unused, 0, 0},
                          {nullptr, &nodes[1], &in_data, 0, 0}};

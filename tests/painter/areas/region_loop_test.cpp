@@ -149,6 +149,7 @@ TEST_F(RegionLoop, ElementsModeNeedsElementsAndRunsWhereTheyAre)
     // One element, in the page footer: the only region offered.
     elemrec e{};
     e.pflags = PF_USED;
+    e.place.page = 1;
     e.place.area = area_page_footer;
     lst_node node{nullptr, nullptr, &e, 0, 0};
     lst_tab[lst_no::work_list].head = &node;
@@ -156,4 +157,26 @@ TEST_F(RegionLoop, ElementsModeNeedsElementsAndRunsWhereTheyAre)
     lst_tab[lst_no::work_list].head = nullptr;
     EXPECT_EQ(calls(), std::vector<std::string>{"elements in 2"});
     EXPECT_EQ(cnv.area, area::data);
+}
+
+// An element of no page the report shows (an imported link's fields carry
+// page 0) is not offered: the loop ends with the message instead of turning
+// between regions whose element loop finds nothing.
+TEST_F(RegionLoop, ElementsOfAnotherPageAreNotOffered)
+{
+    report({66, 132, 3, 3, 0, 0});
+    paint_calls.place_elems = place_once;
+    for (const int page : {0, 2}) {
+        elemrec e{};
+        e.pflags = PF_USED;
+        e.place.page = static_cast<std::uint8_t>(page);
+        e.place.area = area_data;
+        lst_node node{nullptr, nullptr, &e, 0, 0};
+        lst_tab[lst_no::work_list].head = &node;
+        testing_support::screens_at_waits shots({"", "<Enter>"});
+        area_loop();
+        lst_tab[lst_no::work_list].head = nullptr;
+        EXPECT_TRUE(shots.screens[0].shows("The are no elements selected.")) << page;
+        EXPECT_TRUE(calls().empty()) << page;
+    }
 }
