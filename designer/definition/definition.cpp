@@ -1,6 +1,8 @@
 #include "designer/definition/definition.h"
 #include "model/canvas/canvas.h"
 #include "model/canvas/page_store.h"
+#include "designer/computes/co_file.h"
+#include "designer/dict_nodes/dict_nodes.h"
 #include "designer/layout/layout_text.h"
 #include "designer/startup/designer_state.h"
 #include "designer/startup/init_lists.h"
@@ -34,11 +36,12 @@ void reopen_def_files()
     open_tbl(table.c_str(), &tbl_fd);
     if (tbl_fd >= 0) elt_db = open_elt(read_tbl_head(tbl_fd).dict_name.c_str());
     if (def_fd < 0) open_def_file(def_name().c_str(), &def_fd);
+    if (co_fd < 0) open_co(def_name().c_str(), &co_fd);
 }
 
-void release_def()
+void release_lists()
 {
-    close_def_files();
+    free_dict();
     for (int n = 0; n < LST_COUNT; ++n) {
         if (sel_lst(n) < 0) continue;
         free_lst(std::free);
@@ -46,6 +49,12 @@ void release_def()
         new_lst(n);
     }
     sel_lst(-1);
+}
+
+void release_def()
+{
+    close_def_files();
+    release_lists();
     def_flags = static_cast<std::int16_t>(def_flags & ~(def_loaded | def_new | def_modified));
 }
 
@@ -61,6 +70,8 @@ bool save_def()
     layout_def &ld = def_layout();
     save_canvas(ld);
     save_items();
+    if (co_fd < 0) open_co(def_name().c_str(), &co_fd);
+    if (co_fd >= 0) save_co(co_fd);
     def_flags = static_cast<std::int16_t>(def_flags & ~def_modified);
     return true;
 }
