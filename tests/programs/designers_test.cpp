@@ -221,7 +221,7 @@ void write_stock_table(const std::filesystem::path &dir)
 TEST_F(Designers, ANewDefinitionIsSavedAndOpensAgain)
 {
     write_stock_table(dir_.path);
-    const program_run made = run(designers[0], "nsales<Enter>y<Enter>fs");
+    const program_run made = run(designers[0], "nsales<Enter>y<Enter><Esc>fs");
     ASSERT_EQ(made.status, 99) << made.stderr_text;
     EXPECT_TRUE(shown(made, "Report Program sales not found"));
     EXPECT_EQ(made.last().text(1, 26, 8), "sales   ");
@@ -246,7 +246,7 @@ TEST_F(Designers, ANewDefinitionIsSavedAndOpensAgain)
 TEST_F(Designers, OpeningADefinitionWhoseTableIsGoneLeavesForTheFrontEnd)
 {
     write_stock_table(dir_.path);
-    ASSERT_EQ(run(designers[0], "nsales<Enter>y<Enter>fs").status, 99);
+    ASSERT_EQ(run(designers[0], "nsales<Enter>y<Enter><Esc>fs").status, 99);
     std::filesystem::remove(dir_.path / "records" / "stock.tbl");
     const program_run r = run(designers[0], "o<Enter><Enter>");
     EXPECT_TRUE(shown(r, "Table stock Could Not be Opened"));
