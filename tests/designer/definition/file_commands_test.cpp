@@ -90,7 +90,8 @@ TEST_F(FileCommands, SaveAsRefusesTheNameOfAnExistingDefinitionOfAnyKind)
     EXPECT_TRUE(any_shows(run, "of This Name Already Exists"));
     EXPECT_EQ(def_name(), "stock");       // Esc brings the old name back
     EXPECT_GE(def_fd, 0);                 // and its file is open again
-    EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "101500.tmp", "menu1.mnu"}));
+    // Reopened, the definition has its computes file again.
+    EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "stock.co", "101500.tmp", "menu1.mnu"}));
 }
 
 TEST_F(FileCommands, CopyCopiesTheWholeFamilyAndKeepsTheDefinitionLoaded)
@@ -113,7 +114,7 @@ TEST_F(FileCommands, RenameReleasesTheDefinitionAndRenamesTheFamily)
     cmd_save();
     screens_at_waits run({"", "<Enter>sales<Enter>"});
     cmd_rename();
-    EXPECT_EQ(on_disk(), (names{"sales.rpt", "sales.rxt", "101500.tmp"}));
+    EXPECT_EQ(on_disk(), (names{"sales.rpt", "sales.rxt", "sales.co", "101500.tmp"}));
     EXPECT_EQ(def_flags & def_loaded, 0);
     EXPECT_EQ(lst_tab[0].head, nullptr);
     EXPECT_EQ(def_fd, -1);
