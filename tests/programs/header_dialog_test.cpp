@@ -122,6 +122,18 @@ TEST(HeaderDialog, UpBackToTheTableLoadsItOnce)
     EXPECT_EQ(f.size(), (1u + 6 + 7 + 5 + 3) * sample::rec);
 }
 
+// F2 in the last field chooses a definition of any kind: here the report
+// itself, whose file File New has made.
+TEST(HeaderDialog, TheNextProgramIsChosenWithF2)
+{
+    const sample::workspace ws;
+    const auto r = ws.run(new_sales + repeat("<Enter>", 14) + "<F2><Down><Enter><Enter><Enter>" + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "F2 Choices"));
+    EXPECT_TRUE(shown(r, "Programs"));
+    EXPECT_EQ(text(ws.bytes("sales.rpt"), next_at, 11), "sales");
+}
+
 TEST(HeaderDialog, FileHeaderNeedsADefinition)
 {
     const sample::workspace ws;
