@@ -97,6 +97,7 @@ TEST(Computes, AComputeIsBuiltSavedAndOpenedAgain)
     const auto opened = ws.run("o<Enter>c<F7>x<Esc><Esc>");
     ASSERT_EQ(opened.status, 99) << opened.stderr_text;
     EXPECT_TRUE(shown_at(opened, 6, 6, "total"));
+    EXPECT_TRUE(shown(opened, "F5 Add F6 Del F7 Chg"));
     EXPECT_TRUE(shown(opened, " comp.total "));
     EXPECT_TRUE(shown(opened, "cust.BALANCE + 10"));
 }

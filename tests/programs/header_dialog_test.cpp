@@ -134,6 +134,21 @@ TEST(HeaderDialog, TheNextProgramIsChosenWithF2)
     EXPECT_EQ(text(ws.bytes("sales.rpt"), next_at, 11), "sales");
 }
 
+// File Header starts after the name, the table and the text file.
+TEST(HeaderDialog, FileHeaderResizesTheOpenedReport)
+{
+    const sample::workspace ws;
+    ASSERT_EQ(ws.run(new_sales + "<Esc>" + save).status, 99);
+    const auto r = ws.run("o<Enter>fh" + repeat("<Enter>", 4) + repeat(del, 2) + "50<Enter>" + repeat(del, 2) +
+                          "60<Enter><Esc>" + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "Report Length  :  50"));
+    const std::string f = ws.bytes("sales.rpt");
+    EXPECT_EQ(i16(f, length_at), 50);
+    EXPECT_EQ(i16(f, width_at), 60);
+    EXPECT_EQ(i16(f, page_header_at), 4);
+}
+
 TEST(HeaderDialog, FileHeaderNeedsADefinition)
 {
     const sample::workspace ws;
