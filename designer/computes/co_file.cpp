@@ -223,9 +223,11 @@ int open_co(const char *name, int *handle)
 {
     const std::string path = co_path(name);
     if (openf(path.c_str(), 1, static_cast<int>(corec_size), handle) >= 0) {
-        co_next_free = read_rec(*handle, 0).kind;
-        // A broken count never lets records be read from before the first.
-        if (co_next_free < 1) co_next_free = 1;
+        // A broken count never lets records be read from before the first or
+        // after the last that the file holds.
+        const long records = sizef(*handle) / static_cast<long>(corec_size);
+        co_next_free = records > 0 ? read_rec(*handle, 0).kind : 1;
+        co_next_free = static_cast<int>(std::clamp<long>(co_next_free, 1, std::max(records, 1L)));
         return *handle;
     }
     if (openf(path.c_str(), 2, static_cast<int>(corec_size), handle) < 0) return *handle;

@@ -1,6 +1,8 @@
 #include "designer/definition/definition.h"
 #include "model/canvas/canvas.h"
 #include "model/canvas/page_store.h"
+#include "designer/computes/co_file.h"
+#include "designer/dict_nodes/dict_nodes.h"
 #include "designer/layout/layout_text.h"
 #include "designer/layout/layout_messages.h"
 #include "designer/layout/layout_names.h"
@@ -42,9 +44,9 @@ void reopen_def_files()
     if (co_fd < 0 && !def_name().empty()) open_co(def_name().c_str(), &co_fd);
 }
 
-void release_def()
+void release_lists()
 {
-    close_def_files();
+    free_dict();
     for (int n = 0; n < LST_COUNT; ++n) {
         if (sel_lst(n) < 0) continue;
         free_lst(std::free);
@@ -52,6 +54,12 @@ void release_def()
         new_lst(n);
     }
     sel_lst(-1);
+}
+
+void release_def()
+{
+    close_def_files();
+    release_lists();
     def_flags = static_cast<std::int16_t>(def_flags & ~(def_loaded | def_new | def_modified));
 }
 

@@ -9,6 +9,8 @@ namespace designer {
 // Closes the definition's files, empties the 20 lists (each set up again with
 // its own hooks); safe twice.
 void release_def();
+// The 20 lists emptied and set up again, and the dictionary tree freed.
+void release_lists();
 // With a definition loaded: the element dictionary, the definition file, the
 // table file, the computes file and the page work file are closed.
 void close_def_files();

@@ -3,8 +3,11 @@
 #include "model/kind/designer_kind.h"
 #include "designer/definition/definition.h"
 #include "designer/definition/file_commands.h"
+#include "designer/definition/header_fields.h"
+#include "designer/lists/load_dict.h"
 #include "model/canvas/canvas.h"
 #include "designer/layout/layout_text.h"
+#include "designer/startup/awaiting_definition.h"
 #include "designer/startup/designer_state.h"
 #include "wexlo.h"
 
@@ -16,22 +19,39 @@ namespace designer {
 
 namespace {
 
-constexpr int value_col = 20;
+constexpr int value_col = hdr_value_col;
+constexpr int field_count = 18;
 
 std::string text_of(const char *field, std::size_t width) { return std::string(field, strnlen(field, width)); }
 template <std::size_t N> std::string text_of(const std::array<char, N> &f) { return text_of(f.data(), N); }
 
-const char *const labels[18] = {
+const char *const labels[field_count] = {
     nullptr, "Table Name ... : ", "Text File Name : ", "Help File Name : ", "Password File  : ",
     "Designed By .. : ", "Labels ....... : ", "Report Length  : ", "Report Width . : ", "Page Header .. : ",
     "Group Header . : ", "Group Footer . : ", "Page Footer .. : ", "Banner ....... : ", "Summary ...... : ",
     "Display Prompts: ", "Screen Type .. : ", "Next Prog .... : ",
 };
 
-const char *yes_no(int v) { return v ? "Yes" : "No "; }
+// The words the YES/NO field itself shows.
+const char *yes_no(int v) { return v ? "YES" : "NO "; }
+
+int reaching_key = K_CR;
+
+// A table chosen before, when Up came back to the table field: the lists,
+// the dictionary and the files made from it go before the next table loads.
+void drop_loaded_table()
+{
+    if (tbl_fd < 0 && lst_tab[0].head == nullptr) return;
+    elt_db = close_elt(elt_db);
+    tbl_fd = close_tbl(tbl_fd);
+    if (co_fd >= 0) closef(co_fd);
+    co_fd = -1;
+    release_lists();
+}
 
 int hdr_table()
 {
+    drop_loaded_table();
     const std::string records = dir_path("", 0);
     for (;;) {
         std::array<char, 16> chosen{};
@@ -52,19 +72,38 @@ int hdr_table()
     }
     load_dict();
     show_header();
-    if (cnv.page_fd < 0) load_canvas(def_layout());
+    layout_def &ld = def_layout();
+    if (cnv.page_fd < 0)
+        load_canvas(ld);
+    else
+        ld.laid = areas_of(def_hdr);   // the blank pages of a new definition take the new header's areas
     return K_CR;
 }
 
-// The fields after the table are shown; their editors come with File Header.
-int hdr_shown() { return K_CR; }
+// Shown only: passed over in the direction the user is going.
+int hdr_text_file() { return reaching_key == K_UP || reaching_key == K_TAB ? reaching_key : K_CR; }
 
-const lst_step_fn hdr_fields[18] = {
-    ask_def_name, hdr_table, hdr_shown, hdr_shown, hdr_shown, hdr_shown, hdr_shown, hdr_shown, hdr_shown,
-    hdr_shown, hdr_shown, hdr_shown, hdr_shown, hdr_shown, hdr_shown, hdr_shown, hdr_shown, hdr_shown,
+// Every handler through one step that remembers the key it ended with.
+template <int (*handler)()>
+int step()
+{
+    reaching_key = handler();
+    return reaching_key;
+}
+
+const lst_step_fn hdr_fields[field_count] = {
+    step<ask_def_name>,      step<hdr_table>,        step<hdr_text_file>,     step<hdr_help_file>,
+    step<hdr_password>,      step<hdr_designed_by>,  step<hdr_labels>,        step<hdr_length>,
+    step<hdr_width>,         step<hdr_page_header>,  step<hdr_group_header>,  step<hdr_group_footer>,
+    step<hdr_page_footer>,   step<hdr_banner>,       step<hdr_summary>,       step<hdr_prompts>,
+    step<hdr_screen_type>,   step<hdr_next_prog>,
 };
 
 }
+
+int hdr_reaching_key() { return reaching_key; }
+
+void hdr_keys() { keys_w(K_F1, help_prompt, K_DOWN, "Next", K_UP, "Prev", K_ESC, exit_prompt, 0); }
 
 const char *screen_type_name(int type)
 {
@@ -76,7 +115,7 @@ void show_header()
 {
     const defhdr &h = def_hdr;
     disp_w(2, 2, NORMAL, "%s", kind().name_label);
-    for (int n = 1; n < 18; ++n) disp_w(n + 2, 2, NORMAL, "%s", labels[n]);
+    for (int n = 1; n < field_count; ++n) disp_w(n + 2, 2, NORMAL, "%s", labels[n]);
     bdisp_w(2, value_col, REVVID, 8, "%s", def_name().c_str());
     bdisp_w(3, value_col, REVVID, 10, "%s", text_of(h.table).c_str());
     bdisp_w(4, value_col, REVVID, 10, "%s", text_of(h.text_file).c_str());
@@ -90,24 +129,32 @@ void show_header()
     disp_w(12, value_col, REVVID, "%-2d", h.group_header);
     disp_w(13, value_col, REVVID, "%-2d", h.group_footer);
     disp_w(14, value_col, REVVID, "%-2d", h.page_footer);
-    disp_w(15, value_col, REVVID, "%s", yes_no(h.banner));
-    disp_w(16, value_col, REVVID, "%s", yes_no(h.summary));
-    disp_w(17, value_col, REVVID, "%s", yes_no(h.display_prompts));
+    bdisp_w(15, value_col, REVVID, 3, "%s", yes_no(h.banner));
+    bdisp_w(16, value_col, REVVID, 3, "%s", yes_no(h.summary));
+    bdisp_w(17, value_col, REVVID, 3, "%s", yes_no(h.display_prompts));
     disp_w(18, value_col, REVVID, "%s", screen_type_name(h.screen_type));
     bdisp_w(19, value_col, REVVID, 8, "%s", text_of(h.next_prog).c_str());
 }
 
 int header_dialog(int first)
 {
-    if (first < 0 || first > 17) first = 0;
+    if (first < 0 || first >= field_count) first = 0;
     int win = 0;
     ncreate_w(4, 14, 20, 32, &win);
-    keys_w(K_F1, help_prompt, K_DOWN, "Next", K_UP, "Prev", K_ESC, exit_prompt, 0);
+    hdr_keys();
     frame_w(boxset, 5);
     show_header();
-    const int key = do_fields(18 - first, &hdr_fields[first]);
+    reaching_key = K_CR;
+    const int key = do_fields(field_count - first, &hdr_fields[first]);
     if (top_w(&win)) delete_w();
     return key;
+}
+
+void cmd_header()
+{
+    if (!need_definition()) return;
+    def_flags = static_cast<std::int16_t>(def_flags | def_modified);
+    header_dialog(3);
 }
 
 }

@@ -67,3 +67,11 @@ void relay_page0(std::span<const std::uint8_t> from, const report_areas &was, st
     r.rows(was.page_header + was.data() + 1, now.page_header + now.data() + 1,
            std::min(was.page_footer, now.page_footer));
 }
+
+void relay_group_page(std::span<const std::uint8_t> from, const report_areas &was, std::span<std::uint8_t> to,
+                      const report_areas &now, std::uint8_t attr)
+{
+    relayer r(from, was, to, now, attr);
+    r.rows(1, 1, std::min(was.group_header, now.group_header));
+    r.rows(was.group_header + 1, now.group_header + 1, std::min(was.group_footer, now.group_footer));
+}

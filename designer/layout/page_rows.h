@@ -20,3 +20,8 @@ void relay_page(std::span<const std::uint8_t> from, const report_areas &was, std
 // group areas' share of the length) are blank.
 void relay_page0(std::span<const std::uint8_t> from, const report_areas &was, std::span<std::uint8_t> to,
                  const report_areas &now, std::uint8_t attr);
+
+// Page 1: the group header from row 1 and the group footer right after it,
+// each keeping its first rows; the rows after the footer are blank.
+void relay_group_page(std::span<const std::uint8_t> from, const report_areas &was, std::span<std::uint8_t> to,
+                      const report_areas &now, std::uint8_t attr);

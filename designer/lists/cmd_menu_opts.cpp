@@ -1,6 +1,7 @@
 // meNu: the menu items of the generated program. An item that needs ranges
 // or alternate keys the definition lacks is taken out before the list shows.
 #include "designer/lists/check_menu_sel.h"
+#include "designer/lists/count_ranges.h"
 #include "designer/lists/list_area.h"
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
@@ -9,31 +10,6 @@
 #include "wexlo.h"
 
 namespace designer {
-
-namespace {
-
-struct range_count {
-    bool any_range = false;
-    int keyed = 0;
-};
-
-// Over the table lists, each made current so that a swapped list is read back.
-range_count count_ranges()
-{
-    range_count c;
-    for (int n = lst_no::main_table; n <= lst_no::last_xref; ++n) {
-        if (sel_lst(n) < 0) continue;
-        for (const lst_node *node = lst_tab[n].head; node != nullptr; node = node->next) {
-            const auto *e = static_cast<const elemrec *>(node->data);
-            if (e == nullptr) continue;
-            if (e->pflags & PF_DYN_RANGE) c.any_range = true;
-            if (e->key_type != 'N') ++c.keyed;
-        }
-    }
-    return c;
-}
-
-}
 
 void cmd_menu_opts()
 {

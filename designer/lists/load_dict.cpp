@@ -86,6 +86,7 @@ void load_dict()
     if (co_fd >= 0) load_conds(co_fd);
     const std::string table(text(def_hdr.table));
     set_table_source({tbl_fd, table.c_str()});
+    add_table_node(designer::dict, table.c_str(), "", "", lst_no::main_table);
     sel_lst(lst_no::main_table);
     build_lst(next_table_item);
     set_table_source({});

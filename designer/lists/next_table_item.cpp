@@ -3,6 +3,10 @@
 #include "designer/lists/generators.h"
 #include "model/kind/designer_kind.h"
 #include "designer/dictionary/table_file.h"
+#include "designer/dictionary/type_table.h"
+#include "designer/dict_nodes/dict_nodes.h"
+#include "model/definition/loaded_def.h"
+#include "model/records/lst_no.h"
 #include "model/records/elemrec.h"
 #include "model/records/text_field.h"
 #include "wexlo.h"
@@ -27,6 +31,25 @@ struct table_state {
 table_state st;
 
 void reset() { st = table_state{st.src}; }
+
+// A plain element is in the dictionary tree of its list's table, once per
+// line item of the list's link.
+void add_nodes(const elemrec &e)
+{
+    const int list = cur_lst;
+    bool has_node = false;
+    for (const tblnode *t = dict; t != nullptr; t = t->next) has_node = has_node || t->list_no == list;
+    if (!has_node || list < 0 || list >= lst_no::count) return;
+    const std::string name(text(e.name));
+    const int items = def_hdr.line_items[static_cast<std::size_t>(list)];
+    const char cls = type_class(e.type);
+    if (items <= 1) {
+        add_elem_node(dict, name.c_str(), e.occurrence, e.type, cls, e.element_id[0], list, 0);
+        return;
+    }
+    for (int i = 1; i <= items; ++i)
+        add_elem_node(dict, name.c_str(), e.occurrence, e.type, cls, e.element_id[0], list, i);
+}
 
 // The next table record whose element the dictionary holds; false after the last.
 bool next_record()
@@ -91,6 +114,7 @@ void *next_table_item()
     }
     e->element_id = st.rec.element_id;
     e->key_type = st.rec.key_type;
+    if (e->segmented == 0) add_nodes(*e);
     return e;
 }
 

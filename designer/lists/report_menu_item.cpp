@@ -1,4 +1,5 @@
 #include "designer/lists/report_menu_item.h"
+#include "designer/lists/count_ranges.h"
 #include "model/records/elemrec.h"
 #include "model/records/pflags.h"
 #include "model/records/text_field.h"
@@ -65,6 +66,26 @@ void report_menu_item(elemrec &item, char letter, int)
         }
     set_text(item.prompt, "What");
     set_text(item.name, "What");
+}
+
+bool report_menu_toggle_ok(const elemrec &item)
+{
+    const std::string_view name = text(item.name);
+    if (name == "Print") {
+        errmsg("Must Select Print Option");
+        return false;
+    }
+    // Taking an item out needs nothing.
+    if ((item.pflags & PF_USED) != 0) return true;
+    if (name.starts_with('K') && count_ranges().keyed < 2) {
+        errmsg("There is only one key.");
+        return false;
+    }
+    if (name.starts_with('R') && !count_ranges().any_range) {
+        errmsg("There are no ranges to select.");
+        return false;
+    }
+    return true;
 }
 
 }

@@ -4,8 +4,6 @@
 
 namespace designer {
 
-void cmd_global_conds() { need_definition(); }
-void cmd_header() { need_definition(); }
 // The document asks the state word, not the element list.
 void doc_program()
 {

@@ -37,6 +37,9 @@ struct designer_kind {
     menu_item_fn menu_item = nullptr;  // null: the item keeps the common values only
     bool table_extra_lines = false;    // table elements carry range and total lines
     void (*elem_row)(int row, void *record) = nullptr;   // the element lists' row painter
+    // Whether a menu item may be selected or de-selected (a refusal shows its
+    // message); null: every item may.
+    bool (*menu_toggle_ok)(const elemrec &item) = nullptr;
 };
 
 // The layout rows of the designer's canvas on a screen of screen_rows rows:

@@ -44,4 +44,5 @@ const designer_kind report_kind{
     .menu_item = report_menu_item,
     .table_extra_lines = true,
     .elem_row = disp_elem_row,
+    .menu_toggle_ok = report_menu_toggle_ok,
 };

@@ -216,7 +216,7 @@ void write_stock_table(const std::filesystem::path &dir)
 TEST_F(Designers, ANewDefinitionIsSavedAndOpensAgain)
 {
     write_stock_table(dir_.path);
-    const program_run made = run(designers[0], "nsales<Enter>y<Enter>fs");
+    const program_run made = run(designers[0], "nsales<Enter>y<Enter><Esc>fs");
     ASSERT_EQ(made.status, 99) << made.stderr_text;
     EXPECT_TRUE(shown(made, "Report Program sales not found"));
     EXPECT_EQ(made.last().text(1, 26, 8), "sales   ");
@@ -282,7 +282,7 @@ TEST_F(Designers, NewThenSaveThenOpenWorksInEveryDesigner)
         standin::write_program(dir.path, "tavik");
         write_stock_table(dir.path);
         std::filesystem::create_directories(dir.path / c.dir);
-        const program_run made = run_program(built_program(c.d.program), dir.path, "nsales<Enter>y<Enter>fs");
+        const program_run made = run_program(built_program(c.d.program), dir.path, "nsales<Enter>y<Enter><Esc>fs");
         ASSERT_EQ(made.status, 99) << c.d.program << made.stderr_text;
         EXPECT_EQ(made.stderr_text, "") << c.d.program;
 
@@ -317,7 +317,7 @@ TEST_F(Designers, ANewDefinitionAfterAnotherSizeIsLaidOutForItsOwnPage)
     wide[304] = 100;
     wide.replace(215, 6, std::string("stock\0", 6));
     std::ofstream(dir_.path / "reports" / "wide.rpt", std::ios::binary) << wide;
-    const program_run r = run(designers[0], "o<Enter>fnsales<Enter>y<Enter>fs");
+    const program_run r = run(designers[0], "o<Enter>fnsales<Enter>y<Enter><Esc>fs");
     ASSERT_EQ(r.status, 99) << r.stderr_text;
     EXPECT_EQ(r.last().text(1, 26, 8), "sales   ");
     const std::string def = file_bytes(dir_.path / "reports" / "sales.rpt");
@@ -333,7 +333,7 @@ TEST_F(Designers, ANewDefinitionAfterAnotherSizeIsLaidOutForItsOwnPage)
 std::string used_definition(const std::filesystem::path &dir)
 {
     write_stock_table(dir);
-    EXPECT_EQ(run_program(built_program("report-designer"), dir, "nsales<Enter>y<Enter>fs").status, 99);
+    EXPECT_EQ(run_program(built_program("report-designer"), dir, "nsales<Enter>y<Enter><Esc>fs").status, 99);
     std::string def = file_bytes(dir / "reports" / "sales.rpt");
     EXPECT_EQ(def.size(), 18u * 480);
     def[480 + 181] = static_cast<char>(0x80);   // pflags bit 15, Used
@@ -473,7 +473,7 @@ TEST_F(Designers, TextModeFromElementsModeShowsItsOwnStatusLine)
 TEST_F(Designers, OpeningADefinitionWhoseTableIsGoneLeavesForTheFrontEnd)
 {
     write_stock_table(dir_.path);
-    ASSERT_EQ(run(designers[0], "nsales<Enter>y<Enter>fs").status, 99);
+    ASSERT_EQ(run(designers[0], "nsales<Enter>y<Enter><Esc>fs").status, 99);
     std::filesystem::remove(dir_.path / "records" / "stock.tbl");
     const program_run r = run(designers[0], "o<Enter><Enter>");
     EXPECT_TRUE(shown(r, "Table stock Could Not be Opened"));

@@ -165,7 +165,7 @@ TEST_F(FileCommands, SaveAsRefusesTheNameOfAnExistingDefinitionOfAnyKind)
     EXPECT_TRUE(any_shows(run, "of This Name Already Exists"));
     EXPECT_EQ(def_name(), "stock");       // Esc brings the old name back
     EXPECT_GE(def_fd, 0);                 // and its file is open again
-    // The computes file is opened again with the rest, made when missing.
+    // Reopened, the definition has its computes file again.
     EXPECT_EQ(on_disk(), (names{"stock.rpt", "stock.rxt", "stock.co", "101500.tmp", "menu1.mnu"}));
 }
 

@@ -71,7 +71,8 @@ TEST_F(ListCommands, ExtrasAndComputesShowTheirListsAndComeBackToTheMainList)
     type("<Esc>");
     cmd_extras();
     EXPECT_EQ(cur_lst, 0);
-    // No computes yet: the empty list has nothing to show and nothing waits.
+    // No computes yet: the empty list asks for the first one's name at once.
+    type("<Esc>");
     cmd_computes();
     refresh_w();
     EXPECT_EQ(screen_text(4, 2, 76), std::string(76, ' '));

@@ -4,6 +4,7 @@
 #include "tests/support/kinds/test_kinds.h"
 #include "designer/panels/process_panel.h"
 #include "designer/processes/compute_item.h"
+#include "designer/computes/compute_list.h"
 #include "designer/processes/process_menu.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
@@ -163,7 +164,7 @@ TEST_F(ProcessHooks, EachListGetsItsProcessHookAndThePanel)
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(lst_tab[n].f4_fn, pmenu_link) << n;
     EXPECT_EQ(lst_tab[18].f4_fn, pmenu_link);
     EXPECT_EQ(lst_tab[15].f4_fn, designer::pmenu_extra);
-    EXPECT_EQ(lst_tab[16].f4_fn, nullptr);   // not another list's menu
+    EXPECT_EQ(lst_tab[16].f4_fn, designer::edit_global_cond);   // edits the condition
     EXPECT_EQ(lst_tab[17].f4_fn, designer::pmenu_menu);
     EXPECT_EQ(lst_tab[19].f4_fn, designer::pmenu_comp);
     EXPECT_EQ(lst_tab[19].del_fn, designer::null_hook);   // computes are deleted by their mark

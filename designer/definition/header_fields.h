@@ -1,0 +1,38 @@
+// The handlers of the header dialog's fields, each returning the key that
+// ended it, and what they share.
+#pragma once
+
+namespace designer {
+
+// Window column of every value.
+inline constexpr int hdr_value_col = 20;
+
+// The key the field run before the current one ended with: a field passed
+// over hands it on, so that Up keeps going up.
+int hdr_reaching_key();
+
+int hdr_help_file();
+int hdr_password();
+int hdr_designed_by();
+int hdr_next_prog();
+int hdr_screen_type();
+
+int hdr_labels();
+int hdr_length();
+int hdr_width();
+int hdr_page_header();
+int hdr_group_header();
+int hdr_group_footer();
+int hdr_page_footer();
+int hdr_banner();
+int hdr_summary();
+int hdr_prompts();
+
+// Every element and extra line placed in report area `area` goes to the data
+// area; for the group footer every break goes too. Shows what it did.
+void move_area_fields(int area);
+
+// The key line of the dialog.
+void hdr_keys();
+
+}
