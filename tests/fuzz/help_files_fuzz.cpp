@@ -6,6 +6,8 @@
 #include "help/help_viewer.h"
 #include "wexlo.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -21,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (has_index) dir.write("kelvar.ndx", ndx);
     const std::string base = dir / "kelvar";
     const int last = static_cast<int>(ndx.size() / help::ndx_reclen) - 1;
+    // FUZZ_VERBOSE set: which messages were shown, to see what the seeds reach.
+    const bool verbose = std::getenv("FUZZ_VERBOSE") != nullptr;
     for (int n : {1, 2, last})
-        if (n > 0) help::show_help(base, n);
+        if (n > 0 && help::show_help(base, n) && verbose) std::fprintf(stderr, "shown %d: %s\n", n, help::line_text(1, 80).c_str());
     help::help_cleanup();
     return 0;
 }

@@ -1,7 +1,8 @@
 // The menu generator's readers: a menu definition "main.mnu", its screen text
 // "main.mxt" and a sub-menu's pair "sub.mnu", "sub.mxt", parts of the input
-// split by lines "--part--". The whole generation runs on them in memory; a
-// broken file ends it with its message.
+// split by lines "--part--"; a fifth part, not empty, says the screen texts
+// are stored plain. The whole generation runs on them in memory; a broken file
+// ends it with its message.
 #include "fuzz_support.h"
 #include "gen_driver.h"
 #include "gen_exits.h"
@@ -61,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string part = fuzz::take_part(rest);
         std::ofstream(menus / name, std::ios::binary | std::ios::trunc) << part;
     }
+    const bool plain = !fuzz::take_part(rest).empty();
     menugen::take_options();
+    menugen::gen.compress = !plain;
     menugen::reset_generator();
     menugen::throw_on_failure(true);
     platform::set_test_clock({2024, 1, 3, 9, 5, 0});
