@@ -18,14 +18,15 @@ extern "C" [[noreturn]] void __wrap_fatal(const char *, ...)
 
 namespace fuzz {
 
-void start_screen()
+void start_screen(std::string_view answer)
 {
     static bool started = false;
     if (started) return;
     started = true;
     platform::headless_options opts;
     platform::use_headless("", opts);
-    platform::on_script_used_up([] { platform::headless_type("<Esc>"); });
+    static const std::string keys(answer);
+    platform::on_script_used_up([] { platform::headless_type(keys); });
     platform::video() = {};
     platform::video().mode = 3;
     wexlo::clear_type_ahead();

@@ -22,8 +22,9 @@ inline std::string_view as_text(const std::uint8_t *data, std::size_t size)
 }
 
 // Starts the window system on the headless backend once; every wait for a
-// key is answered with Esc, so that message boxes and questions go by.
-void start_screen();
+// key that finds none left gets the keys of answer, which must end with Esc,
+// so that message boxes, questions and viewers go by.
+void start_screen(std::string_view answer = "<Esc>");
 
 // The target's own directory, made once and removed at exit. The process
 // stays where it was started: libFuzzer's paths are relative to it.

@@ -1,6 +1,7 @@
 // The help files: a help file and, after a line "--part--", its index (none
 // when the input has no such line, so that it is built from the help file).
-// Messages 1, 2 and the index's last are shown in the viewer, which Esc ends.
+// Messages 1, 2 and the index's last are shown in the viewer, scrolled down,
+// to the end, right and back, its choices opened and closed, before Esc ends it.
 #include "fuzz_support.h"
 #include "help/help_store.h"
 #include "help/help_viewer.h"
@@ -12,7 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    fuzz::start_screen();
+    fuzz::start_screen("<PgDn><Down><End><Right><Right><Right><Left><PgUp><Home><Up><F2><Esc><Esc>");
     const temp_dir &dir = fuzz::work_dir();
     std::string_view rest = fuzz::as_text(data, size);
     const bool has_index = rest.find("\n--part--\n") != std::string_view::npos;
