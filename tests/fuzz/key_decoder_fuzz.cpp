@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             caps.emplace_back(std::string(line.substr(0, eq)),
                               eq == std::string_view::npos ? std::string() : std::string(line.substr(eq + 1)));
         }
-        platform::key_sequences seqs = platform::default_key_sequences();
+        platform::key_sequences seqs = defaults;
         platform::add_terminfo_sequences(seqs, caps);
         decode_all(bytes, seqs);
     }
