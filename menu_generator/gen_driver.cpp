@@ -114,9 +114,11 @@ void pass_menus()
     }
 }
 
+// Every slot in use, not only the tree's: a failure can stop the run with the
+// date/time fields' slot, or a menu's that never joined the tree, still filled.
 void release_all()
 {
-    for (const mnunode &node : menu_tree()) release_slot(node.number);
+    for (int n = 0; n < LST_COUNT; ++n) release_slot(n);
     cur_lst = -1;
 }
 

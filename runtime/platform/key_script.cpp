@@ -1,4 +1,5 @@
 #include "runtime/platform/key_script.h"
+#include "runtime/platform/bios_video.h"
 #include "runtime/platform/cp437.h"
 
 #include <cctype>
@@ -15,6 +16,8 @@ input_event key_event(keystroke k)
     return e;
 }
 
+// A cell of the emulated screen: anything else has no pixel position (and a
+// huge number would overflow turning into one).
 bool read_cell(std::string_view args, int &row, int &col)
 {
     auto sp = args.find(' ');
@@ -23,7 +26,7 @@ bool read_cell(std::string_view args, int &row, int &col)
     auto r1 = std::from_chars(a.data(), a.data() + a.size(), row);
     auto r2 = std::from_chars(b.data(), b.data() + b.size(), col);
     return r1.ec == std::errc{} && r1.ptr == a.data() + a.size() && r2.ec == std::errc{} &&
-           r2.ptr == b.data() + b.size() && row >= 1 && col >= 1;
+           r2.ptr == b.data() + b.size() && row >= 1 && col >= 1 && row <= screen_rows && col <= screen_cols;
 }
 
 // One <...> token; false when it means nothing.
