@@ -1,5 +1,6 @@
 // The three designers as a user meets them: started headless on a key script,
 // with stand-ins for the front end, the code generator and the shell on PATH.
+#include "tests/programs/sample_workspace.h"
 #include "tests/runtime/chain/standin.h"
 #include "tests/support/program_run.h"
 
@@ -249,16 +250,6 @@ int stored_i16(const std::string &b, std::size_t at)
     return static_cast<std::int16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
-// A layout text file's bytes as the page work file held them: plain, or
-// "RLE\0" and (value, count) pairs.
-std::string unpacked(const std::string &b)
-{
-    if (b.compare(0, 4, std::string("RLE\0", 4)) != 0) return b;
-    std::string out;
-    for (std::size_t i = 4; i + 1 < b.size(); i += 2) out.append(static_cast<unsigned char>(b[i + 1]), b[i]);
-    return out;
-}
-
 // New, Save and Open in each designer: the definition file holds the header
 // and every list's records as the header counts them, the layout text file
 // holds whole pages of the designer's canvas, and the next run opens it.
@@ -295,7 +286,7 @@ TEST_F(Designers, NewThenSaveThenOpenWorksInEveryDesigner)
         EXPECT_EQ(stored_i16(def, 4), 2) << c.d.program;   // the table's two elements
         EXPECT_EQ(stored_i16(def, 302), c.rows) << c.d.program;
         EXPECT_EQ(stored_i16(def, 304), 80) << c.d.program;
-        const std::string layout = unpacked(file_bytes(dir.path / c.dir / (std::string("sales") + c.layout_ext)));
+        const std::string layout = sample::unpacked(file_bytes(dir.path / c.dir / (std::string("sales") + c.layout_ext)));
         EXPECT_EQ(static_cast<int>(layout.size()), c.layout_bytes) << c.d.program;
 
         const program_run opened = run_program(built_program(c.d.program), dir.path, "o<Enter><Enter>");
@@ -324,7 +315,7 @@ TEST_F(Designers, ANewDefinitionAfterAnotherSizeIsLaidOutForItsOwnPage)
     ASSERT_GE(def.size(), 480u);
     EXPECT_EQ(stored_i16(def, 302), 66);
     EXPECT_EQ(stored_i16(def, 304), 80);
-    const std::string layout = unpacked(file_bytes(dir_.path / "reports" / "sales.rxt"));
+    const std::string layout = sample::unpacked(file_bytes(dir_.path / "reports" / "sales.rxt"));
     EXPECT_EQ(layout.size(), static_cast<std::size_t>(8 * 66 * 80 + 2 * 23 * 80));
 }
 

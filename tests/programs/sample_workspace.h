@@ -98,6 +98,16 @@ inline bool shown(const testing_support::program_run &r, const std::string &what
     return false;
 }
 
+// A layout text file's bytes as the page work file held them: plain, or
+// "RLE\0" and (value, count) pairs.
+inline std::string unpacked(const std::string &b)
+{
+    if (b.compare(0, 4, std::string("RLE\0", 4)) != 0) return b;
+    std::string out;
+    for (std::size_t i = 4; i + 1 < b.size(); i += 2) out.append(static_cast<unsigned char>(b[i + 1]), b[i]);
+    return out;
+}
+
 // File New of "sales" over the sample table; the header dialog then stands
 // on its Help File Name field.
 inline const std::string new_sales = "nsales<Enter>y<Enter>";

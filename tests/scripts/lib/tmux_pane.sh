@@ -25,7 +25,9 @@ pane() { tmux -L "$sock" capture-pane -p -t 0; }
 row() { pane | sed -n "${1}p"; }
 wait_for() {
   for _ in $(seq 1 100); do
-    if pane | grep -qF -- "$1"; then return 0; fi
+    # grep reads the whole capture: a reader that stops early would make the
+    # capture fail with SIGPIPE, and pipefail then takes a hit for a miss.
+    if pane | grep -F -- "$1" >/dev/null; then return 0; fi
     sleep 0.1
   done
   echo "timed out waiting for: $1"; pane; exit 1

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# A small report made as a person makes it, in a real terminal (tmux at 80x25):
+# File New over the customers, CUSTNO selected, Design Report, a title typed in
+# TEXT mode, Save and eXit; then the designer started again, the report
+# opened and designed again shows the same layout.
+set -euo pipefail
+src=$1 bin=$2
+. "$src/tests/scripts/lib/tmux_pane.sh"
+
+cp -r "$src/sample/workspace" "$work/ws"
+mkdir "$work/bin"
+printf '#!/bin/sh\nexit 0\n' > "$work/bin/tavik"
+chmod +x "$work/bin/tavik"
+cat > "$work/run.sh" <<EOS
+cd "$work/ws"
+HOME="$work/ws" PATH="$work/bin:\$PATH" "$bin/programs/report-designer"
+echo "\$?" > "$work/status"
+sleep 60
+EOS
+# An Esc is let alone for a while, so that the next key is not read with it
+# as an Alt key.
+keys() {
+  tmux -L "$sock" send-keys -t 0 "$@"
+  case " $* " in *" Escape "*) sleep 0.6 ;; *) sleep 0.15 ;; esac
+}
+layout() { pane | sed -n '2,22p'; }
+fail() { echo "$1"; pane; exit 1; }
+
+start_session "bash $work/run.sh"
+wait_for "sheLl"
+keys n
+wait_for "Name"
+keys -l sales; keys Enter
+wait_for "?"
+keys y; keys Enter
+wait_for "Help File Name"
+keys Escape
+keys Enter
+wait_for "CUSTNO"
+keys Space; keys Escape
+keys d; keys r
+wait_for "ELEMENTS"
+keys F3
+wait_for "TEXT MODE"
+keys -l "Customer list"
+wait_for "Customer list"
+keys Escape
+wait_for "ELEMENTS"
+made=$(layout)
+keys Escape; keys Escape
+keys f; keys s
+sleep 0.5
+keys Escape
+keys f; keys x
+wait_for "Exit Program ?"
+keys y
+for _ in $(seq 1 100); do [ -s "$work/status" ] && break; sleep 0.1; done
+[ "$(cat "$work/status")" = "0" ] || fail "first run ended with $(cat "$work/status")"
+[ -s "$work/ws/reports/sales.rpt" ] || fail "no definition saved"
+
+rm -f "$work/status"
+start_session "bash $work/run.sh"
+wait_for "sheLl"
+keys o
+wait_for "SALES"
+keys Enter
+wait_for "Report Definition Name: sales"
+keys Enter
+wait_for "CUSTNO"
+keys Escape
+keys d; keys r
+wait_for "ELEMENTS"
+again=$(layout)
+[ "$made" = "$again" ] || { echo "the layout read back differs:"; diff <(echo "$made") <(echo "$again"); exit 1; }
+printf '%s\n' "$again" | grep -q "Customer list" || fail "title not shown"
+echo "tmux report round trip: ok"
