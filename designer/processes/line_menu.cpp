@@ -3,7 +3,7 @@
 #include "designer/dialogs/field_dialog.h"
 #include "designer/dialogs/framed_window.h"
 #include "designer/processes/report_processes.h"
-#include "model/hooks/region_hooks.h"
+#include "model/areas/regions.h"
 #include "model/records/text_field.h"
 #include "wexlo.h"
 

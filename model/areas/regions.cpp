@@ -2,9 +2,13 @@
 #include "model/areas/regions.h"
 #include "model/areas/area_rec.h"
 #include "model/canvas/canvas.h"
+#include "model/definition/loaded_def.h"
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
+
+#include <algorithm>
+#include <array>
 
 region_choice regions;
 
@@ -60,4 +64,33 @@ void region_list(bool with_elements)
     }
     regions.count = n;
     regions.items[static_cast<std::size_t>(n)] = {NORMAL, REVVID, nullptr};
+}
+
+int region_menu::index_of_area(int area) const
+{
+    for (int i = 0; i < count; ++i)
+        if (areas[static_cast<std::size_t>(i)] == area) return i;
+    return 0;
+}
+
+region_menu region_choice_now()
+{
+    const defhdr &h = def_hdr;
+    const int lines[region::count] = {h.page_header, data_lines(h),               h.page_footer, h.group_header,
+                                      h.group_footer, h.banner ? h.length : 0, h.summary ? h.length : 0};
+    std::array<std::int16_t, region::count> kept{};
+    for (int k = 0; k < region::count; ++k) {
+        kept[static_cast<std::size_t>(k)] = areas.rec[static_cast<std::size_t>(k)].length;
+        areas.rec[static_cast<std::size_t>(k)].length = static_cast<std::int16_t>(std::max(lines[k], 0));
+    }
+    const region_choice painter_choice = regions;
+    region_list(false);
+    region_menu m;
+    m.count = regions.count;
+    for (int i = 0; i <= regions.count; ++i) m.items[static_cast<std::size_t>(i)] = regions.items[static_cast<std::size_t>(i)];
+    for (int i = 0; i < regions.count; ++i)
+        m.areas[static_cast<std::size_t>(i)] = region_area(regions.regions[static_cast<std::size_t>(i)]);
+    regions = painter_choice;
+    for (int k = 0; k < region::count; ++k) areas.rec[static_cast<std::size_t>(k)].length = kept[static_cast<std::size_t>(k)];
+    return m;
 }

@@ -35,3 +35,16 @@ extern region_choice regions;
 void region_list(bool with_elements);
 // Used elements of the work list placed in area a.
 int area_elems(int area);
+
+// The region choice the designer core offers for an element or one of its
+// lines, from the loaded definition's header: the regions that have lines,
+// each with its area code. The painter's own area records are left as they
+// stand.
+struct region_menu {
+    std::array<choice_item, region::count + 1> items{};   // rows from 2, closed by the attribute item
+    std::array<int, region::count> areas{};              // the area code of each item
+    int count = 0;
+    int index_of_area(int area) const;                   // 0 when the area is not offered
+};
+
+region_menu region_choice_now();
