@@ -434,6 +434,15 @@ TEST_F(Document, TheFileDeviceIsMadeAtOnceAndLeavingTheMenuPrintsNothing)
     EXPECT_EQ(bytes(), "");
 }
 
+TEST_F(Document, WithoutADefinitionNothingIsPrinted)
+{
+    const program_run r = run_program(built_program("report-designer"), dir_.path, "<Esc>gd");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "No Current Program Definition"));
+    EXPECT_FALSE(shown(r, "Print the report"));
+    EXPECT_FALSE(fs::exists(output()));
+}
+
 TEST_F(Document, AFileDeviceThatIsALinkIsNotOpened)
 {
     std::ofstream(dir_.path / "kept") << "precious";
