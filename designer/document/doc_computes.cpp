@@ -2,11 +2,13 @@
 #include "designer/computes/co_file.h"
 #include "designer/dict_nodes/dict_nodes.h"
 #include "designer/document/doc_lines.h"
+#include "designer/document/doc_lists.h"
 #include "designer/document/doc_page.h"
 #include "designer/document/doc_sections.h"
 #include "designer/document/doc_state.h"
 #include "designer/exprs/expr_syntax.h"
 #include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
 #include "model/records/pflags.h"
 #include "model/records/text_field.h"
 #include "wexlo.h"
@@ -66,6 +68,8 @@ int each_node(bool computes, F f)
 
 void doc_computes()
 {
+    // A compute is printed from its list-19 item, which must be in memory.
+    if (list_has_entries(lst_no::computes)) sel_lst(lst_no::computes);
     set_continued_heading(cont_computes, doc_comp_head);
     doc_comp_head();
     doc.row = 10;

@@ -4,6 +4,7 @@
 #include "designer/document/doc_lines.h"
 #include "designer/document/doc_lists.h"
 #include "designer/document/doc_page.h"
+#include "designer/document/seg_key_record.h"
 #include "designer/document/doc_sections.h"
 #include "designer/document/doc_state.h"
 #include "model/records/elemrec.h"
@@ -39,20 +40,6 @@ void line(int col, const std::string &s) { doc_line(cont_details, col, s); }
 
 std::string paren(const char *label, std::string_view v) { return std::string(label) + "(" + str(v) + ")"; }
 
-// The table record of a segmented key: the one with the key's own
-// identifiers, wherever it lies in the table file.
-std::optional<tblrec> key_record(int handle, const elemrec &e)
-{
-    if (handle < 0) return std::nullopt;
-    const long records = sizef(handle) / static_cast<long>(tblrec_size);
-    const int count = read_tbl_head(handle).count;
-    for (int n = 1; n <= count && n < records; ++n) {
-        const tblrec r = read_tblrec(handle, n);
-        if (r.segments > '0' && r.element_id == e.element_id) return r;
-    }
-    return std::nullopt;
-}
-
 const elemrec *element_with_id(std::int32_t id)
 {
     for (const lst_node *n = lst_tab[cur_lst].head; n; n = n->next) {
@@ -68,7 +55,7 @@ void segmented_key(int handle, const elemrec &e)
     disp_p(doc.row, 1, P_NORMAL, "Element Name : %s", str(text(e.name)).c_str());
     doc.row += 2;
     line(1, "This is a segmented key containing the following fields :");
-    const std::optional<tblrec> r = key_record(handle, e);
+    const std::optional<tblrec> r = seg_key_record(handle, e);
     for (int s = 0; s < 5 && e.element_id[static_cast<std::size_t>(s)] != 0; ++s) {
         const elemrec *seg = element_with_id(e.element_id[static_cast<std::size_t>(s)]);
         doc_continued(cont_details);

@@ -31,6 +31,9 @@ layout_planes read_planes(std::int32_t pos, int rows, int width)
     layout_planes p;
     if (rows <= 0 || width <= 0 || open_work_file() < 0) return p;
     const std::size_t plane = static_cast<std::size_t>(rows) * static_cast<std::size_t>(width);
+    // A work file shorter than the layout gives no page rather than a fatal
+    // short read.
+    if (sizef(cnv.page_fd) < pos + static_cast<long>(2 * plane)) return p;
     std::vector<std::uint8_t> both(2 * plane, 0);
     if (abs_get_rec(cnv.page_fd, pos, static_cast<int>(both.size()), both.data()) < 0) return p;
     p.rows = rows;

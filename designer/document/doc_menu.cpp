@@ -37,10 +37,10 @@ void select_device(const device_list &devices)
 
 void print_document()
 {
-    if (file_device_chosen())
-        infomsg("%s", *kind().doc_status ? kind().doc_status : "Documenting current report. Please Wait...");
-    else
+    if (!file_device_chosen())
         infomsg("Printing Report. Please Wait ...");
+    else if (*kind().doc_status)
+        infomsg("%s", kind().doc_status);
     if (!open_output()) return;
     if (kind().print_doc != nullptr) kind().print_doc();
     // Every page went to the device as it was printed; closing sends the rest.

@@ -434,6 +434,13 @@ TEST_F(Document, TheFileDeviceIsMadeAtOnceAndLeavingTheMenuPrintsNothing)
     EXPECT_EQ(bytes(), "");
 }
 
+TEST_F(Document, ViewDocumentShowsThePrintedFile)
+{
+    const program_run r = run(document("<Enter>y<Esc><Esc>"));
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "TAVIK Report Module  -  Program Definition Document"));
+}
+
 TEST_F(Document, WithoutADefinitionNothingIsPrinted)
 {
     const program_run r = run_program(built_program("report-designer"), dir_.path, "<Esc>gd");
