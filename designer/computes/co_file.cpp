@@ -99,16 +99,6 @@ corec token_of(const elemnode &e, const tokennode &k)
     return r;
 }
 
-// The list-19 item of a compute; null once it has gone from the definition.
-const elemrec *comp_list_item(const elemnode &e)
-{
-    for (const lst_node *n = lst_tab[lst_no::computes].head; n; n = n->next) {
-        const auto *item = static_cast<const elemrec *>(n->data);
-        if (item && text(item->name) == e.name) return item;
-    }
-    return nullptr;
-}
-
 // The prompt stands from byte 118 of the header, 30 characters: its 31st byte
 // would be the occurrence's at 148.
 constexpr std::size_t prompt_at = 118 - 107;
@@ -208,6 +198,24 @@ const elemrec *next_compute()
 
 }
 
+const elemrec *comp_list_item(const elemnode &e)
+{
+    for (const lst_node *n = lst_tab[lst_no::computes].head; n; n = n->next) {
+        const auto *item = static_cast<const elemrec *>(n->data);
+        if (item && text(item->name) == e.name) return item;
+    }
+    return nullptr;
+}
+
+bool co_table(const tblnode &t) { return std::strcmp(t.name, "comp") == 0 || std::strcmp(t.name, "cond") == 0; }
+
+bool co_stores(const elemnode &e)
+{
+    if (count_tokens(e) == 0) return false;
+    if (e.type_class != 'c' && comp_list_item(e) == nullptr) return false;
+    return !keep_fn || keep_fn(e);
+}
+
 void load_computes(int handle)
 {
     reader_fd = handle;
@@ -245,17 +253,11 @@ int write_co(platform::whole_file &out)
     };
     int n = 1;
     for (const tblnode *t = dict; t; t = t->next) {
-        if (std::strcmp(t->name, "comp") != 0 && std::strcmp(t->name, "cond") != 0) continue;
+        if (!co_table(*t)) continue;
         for (const elemnode *e = t->elems; e; e = e->next) {
-            const int tokens = count_tokens(*e);
-            if (tokens == 0) continue;
-            corec h = header_of(*t, *e, tokens);
-            if (e->type_class != 'c') {
-                const elemrec *item = comp_list_item(*e);
-                if (!item) continue;
-                copy_item(*item, h);
-            }
-            if (keep_fn && !keep_fn(*e)) continue;
+            if (!co_stores(*e)) continue;
+            corec h = header_of(*t, *e, count_tokens(*e));
+            if (e->type_class != 'c') copy_item(*comp_list_item(*e), h);
             put(n++, h);
             for (const tokennode *k = e->tokens; k; k = k->next) put(n++, token_of(*e, *k));
         }

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace platform { class whole_file; }
+struct elemrec;
 
 namespace designer {
 
@@ -23,6 +24,14 @@ int open_co(const char *name, int *handle);
 // every condition.
 using co_keep_fn = bool (*)(const elemnode &node);
 void set_co_keep(co_keep_fn keep);
+
+// The tables of the dictionary that hold the computes and the conditions.
+bool co_table(const tblnode &t);
+// Whether the computes file keeps a node of those tables: one with tokens, a
+// compute only with its list-19 item, and what the keep function keeps.
+bool co_stores(const elemnode &e);
+// The list-19 item of a compute; null once it has gone from the definition.
+const elemrec *comp_list_item(const elemnode &e);
 
 // Writes the computes file of name whole from the "comp" (and "cond") table
 // nodes, in the old one's place; an open *handle is opened again on the new

@@ -11,6 +11,5 @@ void cmd_global_conds();
 void cmd_menu_opts();
 void cmd_extras();
 void cmd_header();
-void doc_program();
 
 }

@@ -1,6 +1,7 @@
 #include "designer/startup/common_hooks.h"
 #include "designer/definition/file_commands.h"
 #include "designer/leaving/leaving.h"
+#include "designer/document/doc_menu.h"
 #include "designer/startup/awaiting_definition.h"
 #include "designer/startup/menu_templates.h"
 

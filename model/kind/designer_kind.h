@@ -40,6 +40,10 @@ struct designer_kind {
     // Whether a menu item may be selected or de-selected (a refusal shows its
     // message); null: every item may.
     bool (*menu_toggle_ok)(const elemrec &item) = nullptr;
+    // The program definition document of the loaded definition, drawn between
+    // opening and closing the output; null: the designer prints none.
+    command print_doc = nullptr;
+    const char *doc_status = "";       // the status text while it goes to the file device
 };
 
 // The layout rows of the designer's canvas on a screen of screen_rows rows:

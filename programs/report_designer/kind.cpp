@@ -1,5 +1,6 @@
 // The report designer's values and commands.
 #include "programs/report_designer/kind.h"
+#include "designer/document/doc_sections.h"
 #include "designer/leaving/leaving.h"
 #include "designer/lists/elem_row.h"
 #include "designer/lists/report_menu_item.h"
@@ -45,4 +46,6 @@ const designer_kind report_kind{
     .table_extra_lines = true,
     .elem_row = disp_elem_row,
     .menu_toggle_ok = report_menu_toggle_ok,
+    .print_doc = print_doc,
+    .doc_status = "Documenting current report. Please Wait...",
 };

@@ -129,7 +129,9 @@ int open_print_output(std::string_view name)
     }
     const std::string existing = resolve_existing(name);
     const std::string path = exists(existing) ? existing : resolve_new(name);
-    return open_retrying(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    // A link planted under the output's name would have the print output
+    // truncate and overwrite whatever it points at.
+    return open_retrying(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
 }
 
 void set_test_ports(const port_words &words, const std::string &device_dir)

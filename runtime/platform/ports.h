@@ -40,7 +40,7 @@ std::uint16_t bios_serial_init(int port, std::uint8_t params);
 std::optional<std::string> device_path(std::string_view dos_name);
 
 // Opens name for writing a print output: a device as it is, any other name as
-// a disk file, created or truncated. Close-on-exec; -1 on failure. The
+// a disk file, created or truncated, never through a symbolic link. Close-on-exec; -1 on failure. The
 // descriptor is written and closed with the file services of dos_files.h.
 int open_print_output(std::string_view name);
 

@@ -54,7 +54,9 @@ extern "C" int open_outdev(char *name, const char *settings)
     if (std::strncmp(name, "COM", 3) == 0) {
         const int port = name[3] - '1';
         print::set_printer_port(port);
-        platform::bios_serial_init(port, print::serial_params(settings));
+        // No settings leave the line as it is configured: a parameter byte of
+        // 0 would set it to 110 baud and five data bits.
+        if (settings != nullptr && *settings != '\0') platform::bios_serial_init(port, print::serial_params(settings));
     }
     return 1;
 }

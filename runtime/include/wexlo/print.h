@@ -86,7 +86,8 @@ void underln_p(int row, int col, int attr, int length);
 void upperln_p(int row, int col, int attr, int length);
 
 /* The output: 1, or 0 when name cannot be opened for writing; name is
- * upper-cased in place. A COM port is set up from settings ("9600N81"). */
+ * upper-cased in place. A COM port is set up from settings ("9600N81"); empty
+ * settings leave it as it is configured. */
 int open_outdev(char *name, const char *settings);
 void put_cap(int slot);
 int put_attrs(int old_attr, int new_attr);

@@ -110,10 +110,33 @@ TEST_F(OutputDevice, AComPortIsSetUpFromTheSettings)
     EXPECT_EQ(print::printer_port(), 1);   // kept for the critical-error handler
 
     char com1[] = "com1";
-    ASSERT_EQ(open_outdev(com1, ""), 1);
+    ASSERT_EQ(open_outdev(com1, "300"), 1);
     EXPECT_EQ(platform::last_serial_setup()->port, 0);
-    EXPECT_EQ(platform::last_serial_setup()->params, 0);
+    EXPECT_EQ(platform::last_serial_setup()->params, 0x40);
     EXPECT_EQ(print::printer_port(), 0);
+}
+
+// Without settings the line keeps its own configuration, rather than falling
+// to 110 baud and five data bits.
+TEST_F(OutputDevice, EmptySettingsLeaveTheComPortAsConfigured)
+{
+    ports({0x3F8, 0x2F8, 0, 0, 0, 0, 0}, {"com1", "com2"});
+    char com2[] = "com2";
+    ASSERT_EQ(open_outdev(com2, ""), 1);
+    EXPECT_FALSE(platform::last_serial_setup());
+    EXPECT_EQ(print::printer_port(), 1);   // still the port the handler polls
+    write_to("com2", nullptr, "plain");
+    EXPECT_FALSE(platform::last_serial_setup());
+    EXPECT_EQ(dir.read("dev/com2"), "plain" + line_ends(66));
+}
+
+TEST_F(OutputDevice, AFileOutputIsNeverWrittenThroughALink)
+{
+    dir.write("kept", "precious");
+    std::filesystem::create_symlink(dir.path / "kept", dir.path / "file");
+    char name[] = "File";
+    EXPECT_EQ(open_outdev(name, ""), 0);
+    EXPECT_EQ(dir.read("kept"), "precious");
 }
 
 TEST_F(OutputDevice, OnlyAComNameSetsASerialPortUp)

@@ -1,0 +1,122 @@
+// The computations and the global conditions, as the computes file keeps them.
+#include "designer/computes/co_file.h"
+#include "designer/dict_nodes/dict_nodes.h"
+#include "designer/document/doc_lines.h"
+#include "designer/document/doc_lists.h"
+#include "designer/document/doc_page.h"
+#include "designer/document/doc_sections.h"
+#include "designer/document/doc_state.h"
+#include "designer/exprs/expr_syntax.h"
+#include "model/records/elemrec.h"
+#include "model/records/lst_no.h"
+#include "model/records/pflags.h"
+#include "model/records/text_field.h"
+#include "wexlo.h"
+
+#include <string>
+
+namespace designer {
+
+namespace {
+
+std::string str(std::string_view s) { return std::string(s); }
+
+void doc_comp_head()
+{
+    doc_heading();
+    xdisp_p(4, 2, P_NORMAL, "Computation Details");
+}
+
+void doc_cond_head()
+{
+    doc_heading();
+    xdisp_p(4, 2, P_NORMAL, "Global Conditions");
+}
+
+void line(int kind, int col, const std::string &s) { doc_line(kind, col, s); }
+
+void tokens(int kind, const elemnode &e)
+{
+    for (const tokennode *t = e.tokens; t; t = t->next) {
+        char b[64];
+        if (t->kind == tok_kind::alpha_field && t->occurrence > 0)
+            std::snprintf(b, sizeof b, " %s<%d> ", t->text, t->occurrence);
+        else
+            std::snprintf(b, sizeof b, " %s ", t->text);
+        line(kind, 11, b);
+    }
+}
+
+// Every node of the computes' tables that the computes file keeps, computes
+// or conditions.
+template <typename F>
+int each_node(bool computes, F f)
+{
+    int n = 0;
+    for (const tblnode *t = dict; t; t = t->next) {
+        if (!co_table(*t)) continue;
+        for (const elemnode *e = t->elems; e; e = e->next)
+            if ((e->type_class != 'c') == computes && co_stores(*e)) {
+                f(*e);
+                ++n;
+            }
+    }
+    return n;
+}
+
+}
+
+void doc_computes()
+{
+    // A compute is printed from its list-19 item, which must be in memory.
+    if (list_has_entries(lst_no::computes)) sel_lst(lst_no::computes);
+    set_continued_heading(cont_computes, doc_comp_head);
+    doc_comp_head();
+    doc.row = 10;
+    const int n = each_node(true, [](const elemnode &e) {
+        doc_continued(cont_computes);
+        doc_rule(doc.row);
+        ++doc.row;
+        const elemrec *item = comp_list_item(e);
+        line(cont_computes, 1, "Compute Name : " + str(text(item->name)));
+        line(cont_computes, 1, "      Prompt : " + str(text(item->prompt)));
+        line(cont_computes, 1, "        Mask : " + str(text(item->mask)));
+        if (item->pflags & PF_SUB_TOTALS)
+            doc_total_lines(cont_computes, false, "Sub Total Defined For This Compute", item->sub_total, text(item->mask));
+        if (item->pflags & PF_GRAND_TOTAL)
+            doc_total_lines(cont_computes, true, "Grand Total Defined For This Compute", item->grand_total,
+                            text(item->mask));
+        line(cont_computes, 1, "Compute : " + std::string(e.name) + " = ");
+        tokens(cont_computes, e);
+    });
+    doc_continued(cont_computes);
+    if (n > 0)
+        doc_rule(doc.row);
+    else
+        xdisp_p(doc.row, 20, P_NORMAL, "No Computations Defined For This Report");
+    doc_eject();
+}
+
+void doc_conditions()
+{
+    set_continued_heading(cont_conditions, doc_cond_head);
+    doc_cond_head();
+    doc.row = 10;
+    const int n = each_node(false, [](const elemnode &e) {
+        doc_continued(cont_conditions);
+        doc_rule(doc.row);
+        ++doc.row;
+        line(cont_conditions, 1, "Conditional Selection Defined");
+        line(cont_conditions, 8, "If");
+        tokens(cont_conditions, e);
+        line(cont_conditions, 8, "Then Print Record");
+    });
+    doc_continued(cont_conditions);
+    if (n > 0)
+        doc_rule(doc.row);
+    else
+        xdisp_p(doc.row, 20, P_NORMAL, "No Conditionals Defined For This Report");
+    doc_eject();
+}
+
+}
