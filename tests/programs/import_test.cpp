@@ -407,3 +407,66 @@ TEST(Import, EveryWayOutEndsTheImport)
 }
 
 }
+
+namespace {
+
+// A field that stands for more elements than there are x-ref slots: the
+// first thirteen link, the fourteenth is told so and keeps its place only.
+TEST(Import, LinksPastTheLastXrefSlotAreRefused)
+{
+    const sample::workspace ws;
+    old_report old;
+    old.write(ws);
+    // The customer number, fourteen times over.
+    std::string tbl = [&] {
+        std::ifstream in(ws.record("cust.tbl"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    sample::put_i16(tbl, 78 + 22, 14);
+    std::ofstream(ws.record("cust.tbl"), std::ios::binary | std::ios::trunc) << tbl;
+
+    const auto r = ws.run(import_sales + "<Enter>" + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "No More X-Ref's Allowed"));
+    const std::string f = ws.bytes("sales.rpt");
+    ASSERT_GE(f.size(), sample::rec);
+    for (int n = 1; n <= 13; ++n) {
+        EXPECT_EQ(i16(f, 4 + 2 * static_cast<std::size_t>(n)), 8) << n;   // the orders' records
+        const std::size_t e = sample::element_at(f, 0, "CUSTNO", n);
+        ASSERT_NE(e, std::string::npos) << n;
+        EXPECT_EQ(i16(f, e + 48), n) << n;
+        EXPECT_EQ(sample::u32(f, e + pflags_at), used | dyn_range | xref_update) << n;
+    }
+    const std::size_t last = sample::element_at(f, 0, "CUSTNO", 14);
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(sample::u32(f, last + pflags_at), used | dyn_range);
+    EXPECT_EQ(i16(f, last + 48), 0);
+    EXPECT_EQ(text(f, last + xref_table_at, 11), "");
+    EXPECT_EQ(place_of(f, last).field_row, 2);
+}
+
+}
+
+namespace {
+
+// An import given up after a refusal leaves the loaded definition as it was:
+// saved again, it keeps its own header.
+TEST(Import, AnImportGivenUpLeavesTheLoadedDefinitionAlone)
+{
+    const sample::workspace ws;
+    old_report old;
+    old.write(ws);
+    // Refused only once the old header was read.
+    std::filesystem::remove(ws.record("cust.tpl"));
+    const auto r = ws.run(sample::new_sales + "<Esc>" + save + "fi<Enter><Enter><Esc>s<Esc>");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "Cannot open TPL file"));
+    const std::string f = ws.bytes("sales.rpt");
+    ASSERT_GE(f.size(), sample::rec);
+    EXPECT_EQ(text(f, 273, 17), "TAVIK");
+    EXPECT_EQ(text(f, 237, 11), "sales");
+    EXPECT_EQ(i16(f, 294), 4);
+    EXPECT_EQ(i16(f, 302), 66);
+}
+
+}
