@@ -1,5 +1,6 @@
 #include "designer/definition/def_state.h"
 #include "model/kind/designer_kind.h"
+#include "designer/import/import.h"
 #include "designer/import/import_state.h"
 #include "designer/leaving/leaving.h"
 #include "designer/startup/designer_state.h"

@@ -3,6 +3,7 @@
 // other (Save writes it).
 #include "designer/definition/definition.h"
 #include "designer/definition/file_commands.h"
+#include "designer/import/import.h"
 #include "designer/import/import_state.h"
 #include "designer/leaving/leaving.h"
 #include "designer/startup/init_lists.h"

@@ -37,11 +37,4 @@ void end_import();
 // a record past the end is not read.
 bool read_old_rec(int handle, int n, std::span<std::uint8_t> b);
 
-// The report import's commands.
-int pick_import();
-int open_import(const char *name);
-int open_xref_tpl();
-int load_text(int page);
-void do_import();
-
 }

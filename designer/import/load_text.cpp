@@ -2,6 +2,7 @@
 // always the old page of 66 x 80 characters, copied row by row into the
 // canvas whatever the canvas's own size.
 #include "designer/definition/def_state.h"
+#include "designer/import/import.h"
 #include "designer/import/import_state.h"
 #include "model/canvas/canvas.h"
 #include "model/canvas/planes.h"

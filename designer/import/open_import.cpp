@@ -1,6 +1,7 @@
 // Choosing and opening the old definition: its header read and checked, the
 // new header filled from it, and its driving table's template opened.
 #include "designer/definition/def_state.h"
+#include "designer/import/import.h"
 #include "designer/import/import_state.h"
 #include "model/records/text_field.h"
 #include "model/records/tplrec.h"

@@ -2,6 +2,8 @@
 // every field of the old definition placed on the matching elements of the
 // driving table or of a linked table, whose x-ref list it builds.
 #include "designer/dictionary/table_file.h"
+#include "designer/lists/each_elem.h"
+#include "designer/import/import.h"
 #include "designer/import/import_state.h"
 #include "designer/xref/xref_link.h"
 #include "designer/xref/xref_slots.h"
@@ -31,13 +33,6 @@ struct link_key {
     std::string element;
     int length = 0;
 };
-
-template <typename F>
-void each_elem(int list, F f)
-{
-    for (lst_node *n = lst_tab[list].head; n != nullptr; n = n->next)
-        if (n->data != nullptr) f(*static_cast<elemrec *>(n->data));
-}
 
 bool named_from(const elemrec &e, const std::string &start) { return text(e.name).starts_with(start); }
 

@@ -1,6 +1,6 @@
 // The report designer's values and commands.
 #include "programs/report_designer/kind.h"
-#include "designer/import/import_state.h"
+#include "designer/import/import.h"
 #include "designer/leaving/leaving.h"
 #include "designer/lists/elem_row.h"
 #include "designer/lists/report_menu_item.h"
