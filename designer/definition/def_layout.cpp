@@ -1,5 +1,7 @@
 #include "designer/definition/def_state.h"
 #include "model/kind/designer_kind.h"
+#include "designer/import/import.h"
+#include "designer/import/import_state.h"
 #include "designer/leaving/leaving.h"
 #include "designer/startup/designer_state.h"
 
@@ -14,6 +16,7 @@ layout_def &def_layout()
     ld.def_name = def_name();
     ld.work_name = work_name;
     ld.quit_to_front = quit_to_front;
+    ld.load_text = import_mode() ? load_text : nullptr;
     return ld;
 }
 

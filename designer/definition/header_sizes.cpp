@@ -4,6 +4,7 @@
 #include "designer/definition/def_state.h"
 #include "designer/definition/file_commands.h"
 #include "designer/definition/header_fields.h"
+#include "designer/import/import_state.h"
 #include "designer/layout/layout_text.h"
 #include "designer/layout/page_rows.h"
 #include "model/areas/area_rec.h"
@@ -53,12 +54,13 @@ void painter_areas_follow()
     areas.rec[area::group_footer].length = def_hdr.group_footer;
 }
 
-// The length or width: a changed value rebuilds the page work file.
-int edit_extent(int row, int help, int most, std::int16_t defhdr::*field, std::int16_t canvas::*painted)
+// The length or width: a changed value rebuilds the page work file. An
+// import offers the old report's value (`offered`, 0 none).
+int edit_extent(int row, int help, int most, std::int16_t defhdr::*field, std::int16_t canvas::*painted, int offered)
 {
     // After the painter ran, its canvas holds the size the layout has now.
     const int old = areas.hdr != nullptr ? cnv.*painted : def_hdr.*field;
-    int value = old;
+    int value = offered > 0 ? offered : old;
     for (;;) {
         show_number(row, 3, value);
         const int key = edit_number(row, 3, help, value);
@@ -168,8 +170,8 @@ int hdr_labels()
     }
 }
 
-int hdr_length() { return edit_extent(9, 123, 100, &defhdr::length, &canvas::rows); }
-int hdr_width() { return edit_extent(10, 124, 220, &defhdr::width, &canvas::width); }
+int hdr_length() { return edit_extent(9, 123, 100, &defhdr::length, &canvas::rows, import_length()); }
+int hdr_width() { return edit_extent(10, 124, 220, &defhdr::width, &canvas::width, import_width()); }
 int hdr_page_header() { return edit_area(11, 125, &defhdr::page_header, area_page_header); }
 int hdr_group_header() { return edit_area(12, 126, &defhdr::group_header, area_group_header); }
 int hdr_group_footer() { return edit_area(13, 127, &defhdr::group_footer, area_group_footer); }

@@ -32,6 +32,9 @@ struct layout_def {
     std::string def_name;           // the definition's name
     std::string work_name;          // the page work file ("HHNNSS.tmp"), in the definition directory
     void (*quit_to_front)() = nullptr;   // leaves to the front end; never returns in a designer
+    // Set while an import runs: fills the canvas with page n of the old
+    // layout in place of the layout text file (1, or 0 after a message).
+    int (*load_text)(int page) = nullptr;
     // Set by load_canvas, resize_pages and fit_areas: what the page work file holds.
     report_areas laid{};
 };

@@ -43,6 +43,12 @@ void write_blank_image()
     abs_put_rec(cnv.page_fd, pstore.image_pos, len, image.data());
 }
 
+// An import's old layout is one page: page 0 over the blank ones.
+void fill_imported(const layout_def &ld)
+{
+    if (ld.load_text(0)) put_page_pair(0);
+}
+
 }
 
 int load_canvas(layout_def &ld)
@@ -57,18 +63,22 @@ int load_canvas(layout_def &ld)
     platform::file_handle made(make_work_file());
     if (!made) return leave(ld);
     made.reset();
+    // An import's pages come from the old layout, never from a text file
+    // that happens to bear the new name.
+    const bool imported = ld.load_text != nullptr;
     // A missing layout text file copies nothing: the pages are made blank below.
-    if (!env_compress) copy_file(pstore.work_path.c_str(), text.c_str());
+    if (!env_compress && !imported) copy_file(pstore.work_path.c_str(), text.c_str());
     if (open_work_file() < 0) return leave(ld);
     if (!env_compress && rle_check(cnv.page_fd) < 0) return leave(ld);
 
     int fd = -1;
     openf(text.c_str(), 2, 2, &fd);
     if (fd < 0) return leave(ld);
-    if (sizef(fd) == 0) {
+    if (imported || sizef(fd) == 0) {
         closef(fd);
         write_pages(0, page_count(ld));
         if (ld.kind->report_pages) write_blank_image();
+        if (imported) fill_imported(ld);
         cnv.page = 0;
         load_page();
     } else {

@@ -1,4 +1,5 @@
 #include "designer/xref/xref_link.h"
+#include "designer/lists/each_elem.h"
 #include "designer/dict_nodes/dict_nodes.h"
 #include "designer/dictionary/table_file.h"
 #include "designer/dictionary/type_table.h"
@@ -56,13 +57,6 @@ int pick_table(elemrec &e)
         if (open_tbl(table.c_str(), &handle) == 1 && handle >= 0) return handle;
         errmsg("Table <%s> does not Exist", table.c_str());
     }
-}
-
-template <typename F>
-void each_elem(int list, F f)
-{
-    for (lst_node *n = lst_tab[list].head; n != nullptr; n = n->next)
-        if (n->data != nullptr) f(*static_cast<elemrec *>(n->data));
 }
 
 }

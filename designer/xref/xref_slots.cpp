@@ -1,4 +1,5 @@
 #include "designer/xref/xref_slots.h"
+#include "designer/lists/each_elem.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
 #include "model/records/text_field.h"
@@ -10,13 +11,6 @@
 namespace designer {
 
 namespace {
-
-template <typename F>
-void each_elem(int list, F f)
-{
-    for (lst_node *n = lst_tab[list].head; n != nullptr; n = n->next)
-        if (n->data != nullptr) f(*static_cast<elemrec *>(n->data));
-}
 
 bool number_type(char t) { return t == 'N' || t == 'D'; }
 

@@ -1,6 +1,7 @@
 // The report designer's values and commands.
 #include "programs/report_designer/kind.h"
 #include "designer/document/doc_sections.h"
+#include "designer/import/import.h"
 #include "designer/leaving/leaving.h"
 #include "designer/lists/elem_row.h"
 #include "designer/lists/report_menu_item.h"
@@ -22,6 +23,7 @@ void write_hooks()
     h.bar[bar_design] = menu_stub;
     h.bar[bar_conditions] = cmd_global_conds;
     h.bar[bar_menu_opts] = cmd_menu_opts;
+    h.file[file_import] = do_import;
     h.design[design_report] = cmd_design_report;
     h.design[design_screen] = cmd_design_screen;
 }

@@ -37,6 +37,7 @@ public:
         return testing_support::run_program(testing_support::built_program("report-designer"), dir_.path, script);
     }
     fs::path report(const std::string &file) const { return dir_.path / "reports" / file; }
+    fs::path record(const std::string &file) const { return dir_.path / "records" / file; }
     std::string bytes(const std::string &file) const
     {
         std::ifstream in(report(file), std::ios::binary);
