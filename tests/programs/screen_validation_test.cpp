@@ -161,6 +161,17 @@ TEST_F(ScreenValidation, PickAndSpaceListsKeepTheirValuesAlsoAfterEsc)
     }
 }
 
+// The panel cuts a values line after 46 characters; the record keeps them all.
+TEST_F(ScreenValidation, ALongPickListIsCutInThePanelOnly)
+{
+    const std::string values(60, 'v');
+    const auto r = run(row(name) + "py" + values + "<Enter>" + leave);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "Pick list (" + std::string(35, 'v') + "...>"));
+    EXPECT_FALSE(shown(r, "Pick list (" + std::string(36, 'v')));
+    EXPECT_EQ(text(element("NAME"), values_at, 81), values);
+}
+
 TEST_F(ScreenValidation, APopupNeedsAnInputLinkFirst)
 {
     const auto r = run(row(custno) + "o<Enter>" + leave);
