@@ -1,5 +1,6 @@
 // Compute: the computes of the definition in the list window.
 #include "designer/lists/list_area.h"
+#include "model/kind/designer_kind.h"
 #include "model/records/lst_no.h"
 #include "designer/startup/awaiting_definition.h"
 #include "wexlo.h"
@@ -10,7 +11,7 @@ void cmd_computes()
 {
     if (!start_list_command()) return;
     disp_w(list_heading_row, 6, BOLD, "<Computes>");
-    disp_w(list_heading_row, 22, BOLD, "<Region>");
+    if (kind().region_heading_col > 0) disp_w(list_heading_row, kind().region_heading_col, BOLD, "<Region>");
     sel_lst(lst_no::computes);
     edit_lst();
     clear_list_area();

@@ -35,8 +35,6 @@ const char *const labels[field_count] = {
 // The words the YES/NO field itself shows.
 const char *yes_no(int v) { return v ? "YES" : "NO "; }
 
-int reaching_key = K_CR;
-
 // A table chosen before, when Up came back to the table field: the lists,
 // the dictionary and the files made from it go before the next table loads.
 void drop_loaded_table()
@@ -48,6 +46,10 @@ void drop_loaded_table()
     co_fd = -1;
     release_lists();
 }
+
+}
+
+int hdr_reaching = K_CR;
 
 int hdr_table()
 {
@@ -80,16 +82,9 @@ int hdr_table()
     return K_CR;
 }
 
-// Shown only: passed over in the direction the user is going.
-int hdr_text_file() { return reaching_key == K_UP || reaching_key == K_TAB ? reaching_key : K_CR; }
+int hdr_text_file() { return hdr_reaching == K_UP || hdr_reaching == K_TAB ? hdr_reaching : K_CR; }
 
-// Every handler through one step that remembers the key it ended with.
-template <int (*handler)()>
-int step()
-{
-    reaching_key = handler();
-    return reaching_key;
-}
+namespace {
 
 const lst_step_fn hdr_fields[field_count] = {
     step<ask_def_name>,      step<hdr_table>,        step<hdr_text_file>,     step<hdr_help_file>,
@@ -101,7 +96,7 @@ const lst_step_fn hdr_fields[field_count] = {
 
 }
 
-int hdr_reaching_key() { return reaching_key; }
+int hdr_reaching_key() { return hdr_reaching; }
 
 void hdr_keys() { keys_w(K_F1, help_prompt, K_DOWN, "Next", K_UP, "Prev", K_ESC, exit_prompt, 0); }
 
@@ -113,6 +108,10 @@ const char *screen_type_name(int type)
 
 void show_header()
 {
+    if (kind().show_header != nullptr) {
+        kind().show_header();
+        return;
+    }
     const defhdr &h = def_hdr;
     disp_w(2, 2, NORMAL, "%s", kind().name_label);
     for (int n = 1; n < field_count; ++n) disp_w(n + 2, 2, NORMAL, "%s", labels[n]);
@@ -138,13 +137,14 @@ void show_header()
 
 int header_dialog(int first)
 {
+    if (kind().header_dialog != nullptr) return kind().header_dialog(first);
     if (first < 0 || first >= field_count) first = 0;
     int win = 0;
     ncreate_w(4, 14, 20, 32, &win);
     hdr_keys();
     frame_w(boxset, 5);
     show_header();
-    reaching_key = K_CR;
+    hdr_reaching = K_CR;
     const int key = do_fields(field_count - first, &hdr_fields[first]);
     if (top_w(&win)) delete_w();
     return key;

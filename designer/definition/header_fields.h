@@ -10,12 +10,29 @@ inline constexpr int hdr_value_col = 20;
 // The key the field run before the current one ended with: a field passed
 // over hands it on, so that Up keeps going up.
 int hdr_reaching_key();
+extern int hdr_reaching;
+
+// Every handler through one step that remembers the key it ended with.
+template <int (*handler)()>
+int step()
+{
+    hdr_reaching = handler();
+    return hdr_reaching;
+}
+
+// The table picker, which builds the lists; the text file name, shown only
+// and passed over in the direction the user is going.
+int hdr_table();
+int hdr_text_file();
 
 int hdr_help_file();
 int hdr_password();
 int hdr_designed_by();
 int hdr_next_prog();
 int hdr_screen_type();
+// The same at another row of the form; the choice's box at screen row box_row.
+int edit_next_prog(int row);
+int edit_screen_type(int row, int box_row);
 
 int hdr_labels();
 int hdr_length();

@@ -84,15 +84,18 @@ int hdr_help_file() { return edit_name({5, name_len, name_picture, 117, true, 0}
 int hdr_password() { return edit_name({6, name_len, name_picture, 133, true, 0}, def_hdr.password_file); }
 int hdr_designed_by() { return edit_name({7, 10, designer_picture, 118, false, 0}, def_hdr.designed_by); }
 
-int hdr_next_prog()
+int hdr_next_prog() { return edit_next_prog(19); }
+int hdr_screen_type() { return edit_screen_type(18, 18); }
+
+int edit_next_prog(int row)
 {
     keys_w(K_F1, help_prompt, K_F2, "Choices", K_DOWN, "Next", K_UP, "Prev", K_ESC, exit_prompt, 0);
-    const int key = edit_name({19, name_len, name_picture, 121, true, K_F2}, def_hdr.next_prog, choose_program);
+    const int key = edit_name({row, name_len, name_picture, 121, true, K_F2}, def_hdr.next_prog, choose_program);
     hdr_keys();
     return key;
 }
 
-int hdr_screen_type()
+int edit_screen_type(int row, int box_row)
 {
     static char menu_bar[] = "Menu Bar  ";
     static char fn_keys[] = "Fn Keys   ";
@@ -100,12 +103,12 @@ int hdr_screen_type()
     const choice_item items[] = {{2, 2, menu_bar}, {3, 2, fn_keys}, {4, 2, both}, {NORMAL, REVVID, nullptr}};
     int chosen = -1;
     {
-        const framed_window w(18, 32, 5, 12);
+        const framed_window w(box_row, 32, 5, 12);
         chosen = choice_bar(items, def_hdr.screen_type < 3 ? def_hdr.screen_type : 0, 135);
     }
     if (chosen < 0) return ichar == K_TAB ? K_TAB : K_ESC;
     def_hdr.screen_type = static_cast<std::uint8_t>(chosen);
-    bdisp_w(18, hdr_value_col, REVVID, 10, "%s", screen_type_name(chosen));
+    bdisp_w(row, hdr_value_col, REVVID, 10, "%s", screen_type_name(chosen));
     return K_CR;
 }
 

@@ -2,23 +2,19 @@
 // and read back whole once the definition stores them.
 #include "designer/lists/def_lists.h"
 #include "designer/lists/generators.h"
+#include "model/kind/designer_kind.h"
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
 #include "model/records/text_field.h"
 
 #include <array>
+#include <span>
 
 namespace designer {
 
 namespace {
 
-struct extra_entry {
-    const char *name;
-    const char *mask;
-    char type;
-};
-
-constexpr std::array<extra_entry, 3> extras{{
+constexpr std::array<extra_kind, 3> report_extras{{
     {"Date", "MM-DD-YY", 'Y'},
     {"Time", "HH:NN", 'Y'},
     {"Page", "Z9", 'L'},
@@ -26,12 +22,18 @@ constexpr std::array<extra_entry, 3> extras{{
 
 int made = 0;
 
+std::span<const extra_kind> extras()
+{
+    if (kind().extras != nullptr) return {kind().extras, static_cast<std::size_t>(kind().extra_count)};
+    return report_extras;
+}
+
 }
 
 void *next_extra_item()
 {
     constexpr int n = lst_no::extras;
-    if (made >= static_cast<int>(extras.size())) {
+    if (made >= static_cast<int>(extras().size())) {
         def_hdr.count[n] = static_cast<std::int16_t>(made);
         made = 0;
         return nullptr;
@@ -40,7 +42,7 @@ void *next_extra_item()
     // Only the records the header counts are the list's; the rest are made anew.
     if (index < def_hdr.count[n]) return read_def_item(def_hdr.first[n] + index);
     elemrec *e = new_item(n);
-    const extra_entry &x = extras[static_cast<std::size_t>(index)];
+    const extra_kind &x = extras()[static_cast<std::size_t>(index)];
     set_text(e->table, "extra");
     set_text(e->name, x.name);
     set_text(e->prompt, x.name);

@@ -30,7 +30,7 @@ void reset_placement(elemrec &e)
     }
     p.prompt_attr = 1;
     p.field_col = static_cast<std::uint8_t>(text(e.prompt).size() + 2);
-    p.field_attr = 1;
+    p.field_attr = static_cast<std::uint8_t>(kind().select_field_attr);
     if (e.list_no != lst_no::extras) e.order = order_table;
 }
 

@@ -14,17 +14,14 @@ namespace designer {
 
 namespace {
 
-constexpr int panel_col = 35;
-constexpr int panel_arrow_col = 34;
-
 template <std::size_t N>
 std::string str(const std::array<char, N> &field)
 {
     return std::string(text(field));
 }
 
-// A label's %s and %d in turn take the given values; a label is a fixed
-// table text, but the values are user text, so no printf runs over them.
+}
+
 std::string fill_label(const char *label, const std::vector<std::string> &values)
 {
     std::string out;
@@ -41,8 +38,14 @@ std::string fill_label(const char *label, const std::vector<std::string> &values
     return out;
 }
 
-std::string bit_line(const elemrec &e, int bit)
+namespace {
+
+std::string bit_line(const elemrec &e, int bit, const panel_look &look)
 {
+    if (look.own_line != nullptr) {
+        std::string own = look.own_line(e, bit);
+        if (!own.empty()) return own;
+    }
     const char *label = pflag_label(bit);
     const std::uint32_t b = 1u << bit;
     if (b == PF_COPY) {
@@ -60,7 +63,7 @@ std::string bit_line(const elemrec &e, int bit)
 
 }
 
-std::vector<std::string> process_lines(const elemrec &e, int list, int mask_width)
+std::vector<std::string> process_lines(const elemrec &e, int list, int mask_width, const panel_look &look)
 {
     std::vector<std::string> lines;
     if (list == lst_no::menu_items) {
@@ -85,7 +88,7 @@ std::vector<std::string> process_lines(const elemrec &e, int list, int mask_widt
     for (int bit = 0; bit < pflag_bits; ++bit) {
         const std::uint32_t b = 1u << bit;
         if ((e.pflags & b) == 0 || b == PF_USED || b == PF_JOIN) continue;
-        lines.push_back(bit_line(e, bit));
+        lines.push_back(bit_line(e, bit, look));
     }
     return lines;
 }
@@ -111,24 +114,30 @@ void draw_tree_links(int row, int col0, int top, int right, int n, bool shown)
     }
 }
 
-void disp_processes(int row, void *record)
+void paint_panel(int row, void *record, const panel_look &look)
 {
     if (cur_lst == lst_no::conditions) return;
     const int top = first_row;
     const int last = w_nrows - 2;
-    const int width = w_ncols - panel_col;
+    const int width = w_ncols - look.col;
     std::vector<std::string> lines;
     if (record != nullptr)
-        // "Mask>   " and "...>" stay inside the panel's width.
-        lines = process_lines(*static_cast<const elemrec *>(record), cur_lst, width - 12);
+        lines = process_lines(*static_cast<const elemrec *>(record), cur_lst, look.mask_width(width), look);
     int r = top;
     for (const std::string &line : lines) {
         if (r > last) break;   // the panel ends above the key line
-        ndispb_w(r++, panel_col, NORMAL, width, line.c_str());
+        ndispb_w(r++, look.col, NORMAL, width, line.c_str());
     }
-    const int col0 = mark_col + (cur_lst == lst_no::menu_items ? 16 : 28);
-    draw_tree_links(row, col0, top, panel_arrow_col, 2, !lines.empty());
-    for (; r <= last; ++r) ndispb_w(r, panel_col, NORMAL, width, "");
+    const int col0 = mark_col + (cur_lst == lst_no::menu_items ? 16 : look.row_cols);
+    draw_tree_links(row, col0, top, look.col - 1, 2, !lines.empty());
+    for (; r <= last; ++r) ndispb_w(r, look.col, NORMAL, width, "");
+}
+
+void disp_processes(int row, void *record)
+{
+    // "Mask>   " and "...>" stay inside the panel's width.
+    static const panel_look report{35, 28, [](int width) { return width - 12; }, nullptr};
+    paint_panel(row, record, report);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "designer/processes/process_menu.h"
 #include "designer/panels/process_panel.h"
 #include "designer/startup/designer_state.h"
+#include "model/kind/designer_kind.h"
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
@@ -141,12 +142,14 @@ void set_xref_process_hook(void (*hook)(int row, void *record))
 
 void pmenu_elem(int row, void *record)
 {
-    if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_r1(), false);
+    if (record != nullptr && kind().elem_menu != nullptr) kind().elem_menu(row, *static_cast<elemrec *>(record));
+    else if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_r1(), false);
 }
 
 void pmenu_xref(int row, void *record)
 {
-    if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_r2(), false);
+    if (record != nullptr && kind().xref_menu != nullptr) kind().xref_menu(row, *static_cast<elemrec *>(record));
+    else if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_r2(), false);
     // A nested x-ref list opened from the menu installed its own menu.
     set_xref_process_hook(pmenu_xref);
 }

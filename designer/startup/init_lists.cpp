@@ -38,6 +38,7 @@ void set_lst_hooks(int list, int first, int rows, int col)
         break;
     default: f4_fn = pmenu_link; break;   // the x-ref lists, 14 and the work list
     }
+    if (kind().list_hooks != nullptr) kind().list_hooks(list);
 }
 
 void init_lists()

@@ -12,6 +12,7 @@
 #include "designer/swap/swap_lists.h"
 #include "designer/xref/line_items.h"
 #include "designer/xref/xref_slots.h"
+#include "model/kind/designer_kind.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
 #include "model/records/text_field.h"
@@ -129,8 +130,8 @@ void show_xref(elemrec &e, int parent)
     keys_w(K_F1, help_prompt, K_ESC, exit_prompt, 0);
     const std::string table(text(e.xref_table));
     disp_w(list_heading_row, 5, BOLD, " Table <%s> ", table.c_str());
-    disp_w(list_heading_row, 22, BOLD, "<Region>");
-    disp_w(list_heading_row, 35, BOLD, "<Processes>");
+    if (kind().region_heading_col > 0) disp_w(list_heading_row, kind().region_heading_col, BOLD, "<Region>");
+    disp_w(list_heading_row, kind().processes_heading_col, BOLD, "<Processes>");
     set_xref_process_hook((e.pflags & PF_XREF_INPUT) != 0 ? pmenu_link : pmenu_xref);
     if (lst_no::is_xref(n)) def_hdr.parent[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(parent);
     spread_line_items(n);

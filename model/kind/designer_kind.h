@@ -4,6 +4,8 @@
 // designer it is.
 #pragma once
 
+#include <cstdint>
+
 struct paint_kind;
 struct elemrec;
 
@@ -14,6 +16,14 @@ struct layout_kind {
     const char *text_ext;   // layout text file extension, with the dot
     int dir_kind;           // dir_path kind of the definition directory
     bool report_pages;
+};
+
+// One extra of list 15: its name (also its short name and prompt), display
+// mask and type letter.
+struct extra_kind {
+    const char *name;
+    const char *mask;
+    char type;
 };
 
 using command = void (*)();
@@ -44,6 +54,27 @@ struct designer_kind {
     // opening and closing the output; null: the designer prints none.
     command print_doc = nullptr;
     const char *doc_status = "";       // the status text while it goes to the file device
+    // The extras of list 15; null: the report's date, time and page number.
+    const extra_kind *extras = nullptr;
+    int extra_count = 0;
+    // The field attribute an element gets when it is selected or de-selected.
+    int select_field_attr = 1;
+    // The columns of the list heading's "<Region>" (0: none) and "<Processes>".
+    int region_heading_col = 22;
+    int processes_heading_col = 35;
+    // The designer's own header form, run from field `first`, and its
+    // painting; null: the report's.
+    int (*header_dialog)(int first) = nullptr;
+    void (*show_header)() = nullptr;
+    // What the designer sets in list n's slot after the common list hooks.
+    void (*list_hooks)(int list) = nullptr;
+    // The Process menus of the main table and of an x-ref list reached
+    // through an update link; null: the report's.
+    void (*elem_menu)(int row, elemrec &e) = nullptr;
+    void (*xref_menu)(int row, elemrec &e) = nullptr;
+    // The line items of a new or re-entered link, with the link's list
+    // current; null: the report's.
+    void (*line_items)(elemrec &e, int parent, std::uint32_t bits) = nullptr;
 };
 
 // The layout rows of the designer's canvas on a screen of screen_rows rows:

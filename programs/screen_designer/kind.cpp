@@ -1,10 +1,17 @@
 // The screen designer's values and commands.
 #include "programs/screen_designer/kind.h"
+#include "designer/lists/elem_row.h"
+#include "designer/processes/process_menu.h"
 #include "designer/startup/awaiting_definition.h"
 #include "designer/startup/common_hooks.h"
 #include "designer/startup/menu_templates.h"
 #include "screen/commands/screen_commands.h"
 #include "screen/keybar/screen_paint.h"
+#include "screen/links/link_params.h"
+#include "screen/shell/screen_header.h"
+#include "screen/shell/screen_lists.h"
+#include "screen/shell/screen_menu_item.h"
+#include "screen/validation/screen_menus.h"
 
 namespace {
 
@@ -14,9 +21,18 @@ void write_hooks()
 {
     write_common_hooks();
     auto &h = hooks();
+    h.bar[bar_maintenance] = screen::cmd_data;
     h.bar[bar_design] = cmd_screen_painter;
-    h.bar[bar_menu_opts] = cmd_menu_opts;
+    h.bar[bar_menu_opts] = screen::cmd_menu_opts;
+    screen::use_list_style();
+    // The panel a process menu repaints is the list's own: none on the extras.
+    dialogs().repaint_panel = [](int row, void *record) {
+        if (cur_fn != nullptr) cur_fn(row, record);
+    };
 }
+
+// A screen shows no page number.
+constexpr extra_kind screen_extras[] = {{"Date", "MM-DD-YY", 'Y'}, {"Time", "HH:NN", 'Y'}};
 
 }
 
@@ -32,4 +48,17 @@ const designer_kind screen_kind{
     .write_hooks = write_hooks,
     .paint = &screen_paint,
     .menu_letters = screen_menu_letters,
+    .menu_item = screen::screen_menu_item,
+    .elem_row = disp_name_row,
+    .extras = screen_extras,
+    .extra_count = 2,
+    .select_field_attr = 2,
+    .region_heading_col = 0,
+    .processes_heading_col = 25,
+    .header_dialog = screen::header_dialog,
+    .show_header = screen::show_header,
+    .list_hooks = screen::list_hooks,
+    .elem_menu = screen::elem_menu,
+    .xref_menu = screen::xref_menu,
+    .line_items = screen::set_line_items,
 };
