@@ -78,6 +78,11 @@ void write_box(int on)
     poke_w(1, 43, attr, s + URIGHT);
 }
 
+void write_page_number()
+{
+    if (paint().page_number_col > 0) disp_w(1, paint().page_number_col, attr_text, "%-2d", cnv.page + 1);
+}
+
 void put_cursor_back()
 {
     if (sel_view_w()) cursor_w(cnv.cur_row, cnv.cur_col);
@@ -109,6 +114,7 @@ void draw_status()
         write_pos(cnv.cur_row, cnv.cur_col);
         write_box(1);
         write_attr();
+        write_page_number();
     }
     put_cursor_back();
 }

@@ -150,10 +150,20 @@ int text_mode()
         case K_DOWN: cur_down(); break;
         case K_HOME: cur_home(); break;
         case K_END: cur_end(); break;
-        case K_PGUP: cur_page_up(); break;
-        case K_PGDN: cur_page_down(); break;
+        case K_PGUP:
+            if (paint_calls.text_page != nullptr) paint_calls.text_page(-1);
+            else cur_page_up();
+            break;
+        case K_PGDN:
+            if (paint_calls.text_page != nullptr) paint_calls.text_page(1);
+            else cur_page_down();
+            break;
         case K_F1: paint_help(text_help); break;
         case K_F2:
+            if (paint_calls.text_page != nullptr) {
+                paint_calls.text_page(1);
+                break;
+            }
             if (cnv.area == area::input_screen || regions.count == 0) return leave();
             return 1;
         case K_F3:
