@@ -168,8 +168,11 @@ void screen_design_mode()
         def_hdr.display_prompts = prompts;
         if (designer::swapping) designer::swap_notice();
         scatter_work_elems();
-        for (int l = 0; l < lst_no::count; ++l)
-            if (l != lst_no::work_list) sel_lst(l);
+        if (designer::swapping) {
+            // Each list brought back in turn, the main table's last.
+            for (int l = lst_no::count - 1; l >= 0; --l)
+                if (l != lst_no::work_list) sel_lst(l);
+        }
         cur_lst = lst_no::main_table;
     };
     const int screens = used_screens();
