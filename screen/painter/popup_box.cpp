@@ -10,7 +10,8 @@
 #include "painter/text/text_state.h"
 #include "painter/text/view.h"
 #include "runtime/platform/backend.h"
-#include "screen/painter/pick_values.h"
+#include "screen/painter/subscreen.h"
+#include "screen/painter/tail_texts.h"
 #include "wexlo.h"
 
 #include <algorithm>
@@ -25,8 +26,20 @@ struct box_state {
     popup_geom g;
     std::vector<std::string> values;   // a pick list's; empty for a memo
     bool pick = false;
+    subscreen_image preview;           // a popup screen's; empty otherwise
     int win = 0;
 };
+
+void draw_preview(const box_state &b)
+{
+    const subscreen_image &p = b.preview;
+    for (int r = 0; r < b.g.height && r < p.height; ++r)
+        for (int c = 0; c < b.g.width && c < p.width; ++c) {
+            const std::size_t at = static_cast<std::size_t>(r * p.width + c);
+            poke_w(r + 1, c + 1, p.attrs[at], p.chars[at]);
+        }
+    if (p.framed) frame_w(0, 1);
+}
 
 int screen_row(const popup_geom &g) { return cnv.win_top + g.row - cnv.scroll_row - 1; }
 int screen_col(const popup_geom &g) { return cnv.win_left + g.col - cnv.scroll_col - 1; }
@@ -36,6 +49,10 @@ void draw_box(box_state &b)
     drop_w(&b.win);
     b.win = 0;
     ncreate_w(screen_row(b.g), screen_col(b.g), b.g.height, b.g.width, &b.win);
+    if (!b.preview.chars.empty()) {
+        draw_preview(b);
+        return;
+    }
     clear_w(b.g.attr, ' ');
     frame_w(0, b.g.attr);
     for (std::size_t i = 0; i < b.values.size() && static_cast<int>(i) + 2 < b.g.height; ++i)
@@ -168,13 +185,35 @@ popup_geom pick_box(popup_geom g, int values, int longest, int rows, int cols)
     return g;
 }
 
+namespace {
+
+// The popup screen's preview as the box: at its stored place when it fits,
+// cut to the view when it is larger.
+bool open_preview(const elemrec &e, box_state &b)
+{
+    if (!(e.pflags & PF_POPUP) || !subscreen_of(e, b.preview)) return false;
+    popup_geom &g = b.g;
+    g.height = b.preview.height;
+    g.width = b.preview.width;
+    if (g.height > cnv.view_rows || g.width > cnv.view_cols) {
+        errmsg(msg_subscreen_corrupt, popup_screen_name(e).c_str());
+        g.height = std::min<int>(g.height, cnv.view_rows);
+        g.width = std::min<int>(g.width, cnv.view_cols);
+        g.attr = 5;
+    }
+    if (g.row + g.height - 1 > cnv.rows || g.col + g.width - 1 > cnv.width) g.row = g.col = 1;
+    return true;
+}
+
+}
+
 void popup_box(elemrec &e)
 {
     box_state b;
     b.pick = (e.pflags & PF_PICK) != 0;
     const bool memo = !b.pick && e.type == 'E';
-    if (!b.pick && !memo) return;
     b.g = stored_box(e);
+    if (!b.pick && !memo && !open_preview(e, b)) return;
     if (b.pick) {
         b.values = pick_values(e);
         std::size_t longest = 0;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,27 @@ using testing_support::screen_shot;
 
 constexpr std::size_t rec = sample::rec;
 constexpr std::size_t pages_at = 2, place_at = 168, pflags_at = 180, order_at = 270, pick_at = 274,
-                      popup_at = 468, elt_rec = 138, elt_type_at = 42;
-constexpr std::uint32_t used = 1u << 15, pick_list = 1u << 8;
+                      popup_at = 468, popup_name_at = 386, elt_rec = 138, elt_type_at = 42;
+constexpr std::uint32_t used = 1u << 15, pick_list = 1u << 8, popup_screen = 1u << 1;
 constexpr int plane = 23 * 80;   // one plane of a 23 by 80 screen
 
 std::string slurp(const fs::path &p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The names in a directory, the runs' own records left out.
+std::set<std::string> names_in(const fs::path &dir)
+{
+    std::set<std::string> out;
+    for (const auto &e : fs::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        if (n != "keys.txt" && n != "screens.txt" && n != "stderr.txt" && e.path().extension() != ".args" &&
+            e.path().extension() != ".cwd")
+            out.insert(n);
+    }
+    return out;
 }
 
 void spill(const fs::path &p, const std::string &b) { std::ofstream(p, std::ios::binary | std::ios::trunc) << b; }
@@ -128,6 +142,11 @@ protected:
     {
         const std::size_t e = at(def_, name);
         def_.replace(e + pick_at, 81, values + std::string(81 - values.size(), '\0'));
+    }
+    void set_popup_screen(const char *name, const std::string &screen)
+    {
+        const std::size_t e = at(def_, name);
+        def_.replace(e + popup_name_at, 11, screen + std::string(11 - screen.size(), '\0'));
     }
     void set_popup(const char *name, const popup &p)
     {
@@ -361,6 +380,46 @@ TEST_F(ScreenPainter, APickListBoxTakesItsSizeFromTheValuesAndFollowsThePointer)
     EXPECT_EQ(shown->text(2, 1, 3), "┌─┐");
     EXPECT_EQ(shown->text(4, 1, 3), "│N│");
     EXPECT_EQ(shown->text(5, 1, 3), "└─┘");
+}
+
+// The popup screen's preview: the other definition's first screen cut to
+// what its elements and text use, moved with the keys; a name whose layout
+// does not exist shows as not yet defined. The temporary copy of the other
+// layout is gone afterwards.
+TEST_F(ScreenPainter, APopupScreenShowsAsAPreviewOfTheOtherScreen)
+{
+    select("CUSTNO", 1, 5, 1);
+    select("NAME", 1, 1, 1);
+    std::string other_layout = blank_screens(1);
+    put_text(other_layout, 0, 3, 20, "Pick one");
+    spill(dir_.path / "screens" / "zpop.scr", def_);
+    spill(dir_.path / "screens" / "zpop.sxt", packed(other_layout));
+    def_ = fresh_;
+    select("BALANCE", 1, 8, 1, popup_screen);
+    set_popup_screen("BALANCE", "zpop");
+    store();
+    const std::set<std::string> before = names_in(dir_.path);
+
+    const program_run r = run(design + "<F10>j<Enter><Esc>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    // Rows 1 to 5 of zpop from column 1 to 44: the two elements and the text.
+    const screen_shot *preview = first_showing(r, 4, 20, "Pick one");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->text(2, 1, 14), "Customer name ");
+    EXPECT_EQ(preview->text(6, 1, 22), "Customer number 999999");
+    EXPECT_EQ(popup_of(slurp(scr()), "BALANCE"), (popup{2, 1, 44, 5, 5}));
+    EXPECT_EQ(names_in(dir_.path), before);
+
+    def_ = fresh_;
+    select("BALANCE", 1, 8, 1, popup_screen);
+    set_popup_screen("BALANCE", "nothere");
+    store();
+    const program_run missing = run(design + "<F10>");
+    const screen_shot *box = first_showing(missing, 3, 2, "nothere");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(4, 2, 7), "NOT YET");
+    EXPECT_EQ(box->text(5, 2, 7), "DEFINED");
+    EXPECT_EQ(box->text(2, 1, 1), "┌");
 }
 
 // Every write of a save made to fail in turn: the message, the old

@@ -1,5 +1,5 @@
 // The geometry of the popup and memo boxes and the values of a pick list.
-#include "screen/painter/pick_values.h"
+#include "screen/painter/tail_texts.h"
 #include "screen/painter/popup_box.h"
 
 #include <gtest/gtest.h>
