@@ -45,7 +45,7 @@ bool page_has_elems(int p)
     return false;
 }
 
-void go_to_page(int p)
+void go_to_page(int p, bool zones)
 {
     store_current();
     cnv.page = static_cast<std::int16_t>(p);
@@ -53,8 +53,10 @@ void go_to_page(int p)
     show_page();
     save_undo();
     draw_status();
-    del_elem_zones();
-    add_elem_zones();
+    if (zones) {
+        del_elem_zones();
+        add_elem_zones();
+    }
     sel_view_w();
 }
 

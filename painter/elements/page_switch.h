@@ -13,7 +13,8 @@ void prev_page(int pages);
 // The message for the current page, then the next page.
 void no_prompts_page(int pages);
 // Page p (from 0) made current: stored and loaded as above, whether or not it
-// holds elements.
-void go_to_page(int p);
+// holds elements; with zones false the mouse zones are left as they are (TEXT
+// mode has its own level above them).
+void go_to_page(int p, bool zones = true);
 // Whether page p (from 0) holds a Used work element.
 bool page_has_elems(int p);

@@ -52,7 +52,7 @@ void text_page(int step)
 {
     const int n = screens();
     if (n <= 1) return;
-    go_to_page(((cnv.page + step) % n + n) % n);
+    go_to_page(((cnv.page + step) % n + n) % n, false);
 }
 
 void to_text_mode()

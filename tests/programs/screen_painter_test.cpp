@@ -235,13 +235,21 @@ TEST_F(ScreenPainter, F7MovesAnElementOntoANewScreenThatSaveAndOpenKeep)
     EXPECT_EQ(screen_text(layout, 1, 3, 1, 6), "Hello ");
     EXPECT_EQ(screen_text(layout, 0, 1, 1, 80), std::string(80, ' '));
 
-    // The next run starts on the first screen; PgDn goes to the second.
-    const program_run again = run(design + "<PgDn><Esc>");
+    // The next run starts on the first screen; PgDn goes to the second;
+    // TEXT mode's PgUp back to the first, typed on there.
+    const program_run again = run(design + "<PgDn><F3><PgUp><Down><Down><Down>World<Esc><Esc>fs");
     ASSERT_EQ(again.status, 99) << again.stderr_text;
     const screen_shot *second = first_showing(again, 24, 57, "2 ");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->text(4, 1, 6), "Hello ");
     EXPECT_EQ(second->text(24, 11, 11), "cust.CUSTNO");
+    const screen_shot *typed = first_showing(again, 5, 1, "World");
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->text(24, 57, 2), "1 ");
+    EXPECT_EQ(typed->text(3, 1, 14), "Customer name ");
+    const std::string both = unpacked(slurp(sxt()));
+    EXPECT_EQ(screen_text(both, 0, 4, 1, 6), "World ");
+    EXPECT_EQ(screen_text(both, 1, 3, 1, 6), "Hello ");
 }
 
 // The moves that are refused or taken back leave element and screens alone.
