@@ -214,6 +214,14 @@ void popup_box(elemrec &e)
     const bool memo = !b.pick && e.type == 'E';
     b.g = stored_box(e);
     if (!b.pick && !memo && !open_preview(e, b)) return;
+    if (memo) {
+        // A stored box that cannot be on this screen is brought onto it.
+        popup_geom &g = b.g;
+        g.height = std::min<int>(g.height, cnv.view_rows);
+        g.width = std::min<int>(g.width, cnv.view_cols);
+        if (g.row + g.height - 1 > cnv.rows) g.row = 1;
+        if (g.col + g.width - 1 > cnv.width) g.col = 1;
+    }
     if (b.pick) {
         b.values = pick_values(e);
         std::size_t longest = 0;

@@ -345,6 +345,13 @@ TEST_F(ScreenPainter, AMemoBoxIsSizedWithTheStepKeysAndTheMouse)
     EXPECT_EQ(p.height, 7);
     EXPECT_EQ(p.attr, 5);
     EXPECT_EQ(popup_of(def, "CUSTNO"), (popup{0, 0, 0, 0, 0}));   // not a memo: F10 does nothing there
+
+    // A stored box that the screen cannot hold comes onto it at once.
+    set_popup("NAME", {20, 70, 200, 90, 3});
+    store();
+    const program_run big = run(design + "<Enter><F10><Esc><Esc>fs");
+    ASSERT_EQ(big.status, 99) << big.stderr_text;
+    EXPECT_EQ(popup_of(slurp(scr()), "NAME"), (popup{1, 1, 80, 22, 3}));
 }
 
 // A pick list box takes its size from the values: at most 20 of them, one
