@@ -102,17 +102,6 @@ bool move_elem_area(elemrec &e, const elemrec &snapshot)
     return first_placed() == nullptr;
 }
 
-bool step(elemrec &e, int key)
-{
-    switch (key) {
-    case K_LEFT: return elem_left(e);
-    case K_RIGHT: return elem_right(e);
-    case K_UP: return elem_up(e);
-    case K_DOWN: return elem_down(e);
-    default: return false;
-    }
-}
-
 }
 
 void input_mode(elemrec &e)
@@ -205,7 +194,7 @@ int place_elems()
         case K_RIGHT:
         case K_UP:
         case K_DOWN:
-            if (step(e, key)) {
+            if (elem_step(e, key)) {
                 if (cnv.scroll_row == snapshot_view.first && cnv.scroll_col == snapshot_view.second)
                     move_elem_zone(snapshot, e);
                 redraw_elem(snapshot, e);

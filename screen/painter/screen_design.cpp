@@ -34,19 +34,6 @@ bool table_elem(const elemrec &e)
     return e.place.area == area_data && e.list_no != lst_no::menu_items && e.list_no != lst_no::extras;
 }
 
-int order_after(void *a, void *b)
-{
-    return static_cast<const elemrec *>(a)->order > static_cast<const elemrec *>(b)->order;
-}
-
-void sort_work_list()
-{
-    const int saved = cur_lst;
-    cur_lst = lst_no::work_list;
-    sort_lst(order_after);
-    cur_lst = saved;
-}
-
 // The highest screen of a Used work element: the screens the painter shows.
 // An element never given a screen sits on the first.
 int used_screens()

@@ -8,6 +8,7 @@
 #include "painter/areas/areas.h"
 #include "painter/design/order_mode.h"
 #include "painter/design/scroll_to_elem.h"
+#include "painter/design/work_list.h"
 #include "painter/elements/elem_drag.h"
 #include "painter/elements/elem_draw.h"
 #include "painter/elements/elem_image.h"
@@ -34,19 +35,6 @@ elemrec *rec(lst_node *n) { return n != nullptr ? static_cast<elemrec *>(n->data
 
 int screens() { return def_hdr.pages; }
 
-int order_after(void *a, void *b)
-{
-    return static_cast<const elemrec *>(a)->order > static_cast<const elemrec *>(b)->order;
-}
-
-void sort_work_list()
-{
-    const int saved = cur_lst;
-    cur_lst = lst_no::work_list;
-    sort_lst(order_after);
-    cur_lst = saved;
-}
-
 // TEXT mode pages through every screen the definition has.
 void text_page(int step)
 {
@@ -67,17 +55,6 @@ void to_text_mode()
     show_page();
     del_elem_zones();
     add_elem_zones();
-}
-
-bool step(elemrec &e, int key)
-{
-    switch (key) {
-    case K_LEFT: return elem_left(e);
-    case K_RIGHT: return elem_right(e);
-    case K_UP: return elem_up(e);
-    case K_DOWN: return elem_down(e);
-    default: return false;
-    }
 }
 
 // Alt letters of the " Color " pull-down: F4, then the item's letter.
@@ -139,7 +116,7 @@ void screen_elements()
         case K_RIGHT:
         case K_UP:
         case K_DOWN:
-            if (step(e, key)) {
+            if (elem_step(e, key)) {
                 if (cnv.scroll_row == view.first && cnv.scroll_col == view.second) move_elem_zone(snapshot, e);
                 redraw_elem(snapshot, e);
             }
