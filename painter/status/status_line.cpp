@@ -106,7 +106,7 @@ void draw_status()
         rephoriz_w(1, 1, attr_back, line_width(), ' ');
         poke_w(1, status_col::key, attr_key, '/');
         xdisp_w(1, status_col::menu, attr_back, "Menu");
-        bdisp_w(1, status_col::text, attr_text, text_width, " Text-");
+        bdisp_w(1, status_col::text, attr_text, text_width, "%s", paint().text_label);
         poke_w(1, status_col::row_mark, attr_text, 'R');
         poke_w(1, status_col::col_mark, attr_text, 'C');
         xdisp_w(1, status_col::area, attr_back, area_status_name(cnv.area));

@@ -6,6 +6,7 @@
 #include "model/canvas/canvas.h"
 #include "model/canvas/page_store.h"
 #include "painter/keybar/key_bar.h"
+#include "painter/keybar/paint_kind.h"
 #include "painter/keybar/pulldowns.h"
 #include "painter/painter_hooks.h"
 #include "painter/status/status_line.h"
@@ -21,8 +22,6 @@
 int text_pending_key = 0;
 
 namespace {
-
-constexpr int text_help = 37;
 
 // While TEXT mode runs: the menu engine in popup mode and a mouse level whose
 // zone on the status line stands for '/'. Both go on every way out.
@@ -158,7 +157,7 @@ int text_mode()
             if (paint_calls.text_page != nullptr) paint_calls.text_page(1);
             else cur_page_down();
             break;
-        case K_F1: paint_help(text_help); break;
+        case K_F1: paint_help(paint().text_help); break;
         case K_F2:
             if (paint_calls.text_page != nullptr) {
                 paint_calls.text_page(1);

@@ -38,4 +38,6 @@ const paint_kind screen_paint{
     true,
     17,
     57,
+    38,
+    " Text: ",
 };

@@ -119,17 +119,17 @@ protected:
     fs::path scr() const { return dir_.path / "screens" / "sales.scr"; }
     fs::path sxt() const { return dir_.path / "screens" / "sales.sxt"; }
 
-    std::size_t at(const std::string &def, const char *name) const
+    std::size_t at(const std::string &def, const char *name, int occurrence = 0) const
     {
-        const std::size_t e = sample::element_at(def, 0, name);
+        const std::size_t e = sample::element_at(def, 0, name, occurrence);
         EXPECT_NE(e, std::string::npos) << name;
         return e;
     }
     // The element selected on a screen, prompt at (row, col), the field two
     // columns past the prompt as selection puts it.
-    void select(const char *name, int screen, int row, int col, std::uint32_t more = 0)
+    void select(const char *name, int screen, int row, int col, std::uint32_t more = 0, int occurrence = 0)
     {
-        const std::size_t e = at(def_, name);
+        const std::size_t e = at(def_, name, occurrence);
         const std::size_t prompt_len = sample::text(def_, e + 56, 31).size();
         const int field_col = col + static_cast<int>(prompt_len) + 1;
         const char bytes[] = {static_cast<char>(screen), static_cast<char>(row), static_cast<char>(col), 1,
@@ -164,9 +164,9 @@ protected:
     }
     void store() const { spill(scr(), def_); }
 
-    place place_of(const std::string &def, const char *name) const
+    place place_of(const std::string &def, const char *name, int occurrence = 0) const
     {
-        const std::size_t e = at(def, name);
+        const std::size_t e = at(def, name, occurrence);
         auto b = [&](std::size_t k) { return static_cast<int>(static_cast<unsigned char>(def.at(e + place_at + k))); };
         return {b(0), b(1), b(2), b(4), b(5)};
     }
@@ -224,6 +224,9 @@ TEST_F(ScreenPainter, F7MovesAnElementOntoANewScreenThatSaveAndOpenKeep)
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->text(2, 1, 22), "Customer number 999999");
     EXPECT_EQ(moved->text(3, 1, 14), std::string(14, ' '));
+    const screen_shot *text_mode = first_showing(r, 24, 10, " Text: ");
+    ASSERT_NE(text_mode, nullptr);
+    EXPECT_EQ(text_mode->text(24, 70, 10), " TEXT MODE");
 
     const std::string def = slurp(scr());
     EXPECT_EQ(sample::i16(def, pages_at), 2);
@@ -250,6 +253,20 @@ TEST_F(ScreenPainter, F7MovesAnElementOntoANewScreenThatSaveAndOpenKeep)
     const std::string both = unpacked(slurp(sxt()));
     EXPECT_EQ(screen_text(both, 0, 4, 1, 6), "World ");
     EXPECT_EQ(screen_text(both, 1, 3, 1, 6), "Hello ");
+}
+
+// Two occurrences of one element share its short name; each gets its own
+// position back when design mode ends.
+TEST_F(ScreenPainter, EachOccurrenceKeepsItsOwnPlace)
+{
+    select("ADDRESS", 1, 1, 1, 0, 1);
+    select("ADDRESS", 1, 2, 1, 0, 2);
+    store();
+    const program_run r = run(design + "<Enter><Down><Down><Down><Right><Esc>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const std::string def = slurp(scr());
+    EXPECT_EQ(place_of(def, "ADDRESS", 1), (place{1, 1, 1, 1, 14}));
+    EXPECT_EQ(place_of(def, "ADDRESS", 2), (place{1, 5, 2, 5, 15}));
 }
 
 // The moves that are refused or taken back leave element and screens alone.
