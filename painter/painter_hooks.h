@@ -33,6 +33,9 @@ struct painter_hooks {
     int (*place_elems)() = nullptr;       // 0 leave, 1 another region, region + 2 go there
     void (*font_prompt)() = nullptr;
     void (*font_field)() = nullptr;
+    // TEXT mode's PgUp (-1), PgDn and F2 (+1) where the layout is one page per
+    // screen: another screen; null keeps the report's view paging and F2.
+    void (*text_page)(int step) = nullptr;
     // Help messages; the help system in the programs, a recorder in tests.
     void (*help)(int number) = nullptr;
 };

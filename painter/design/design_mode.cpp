@@ -21,11 +21,6 @@
 
 namespace {
 
-int order_after(void *a, void *b)
-{
-    return static_cast<const elemrec *>(a)->order > static_cast<const elemrec *>(b)->order;
-}
-
 bool any_used()
 {
     for (const lst_node *n = lst_tab[lst_no::work_list].head; n != nullptr; n = n->next) {
@@ -41,10 +36,7 @@ void gather()
     for (int l = 0; l < lst_no::count; ++l)
         if (l != lst_no::work_list) collect_work_elems(l);
     save_positions();
-    const int saved = cur_lst;
-    cur_lst = lst_no::work_list;
-    sort_lst(order_after);
-    cur_lst = saved;
+    sort_work_list();
 }
 
 void report_areas()

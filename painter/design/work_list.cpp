@@ -184,6 +184,16 @@ void scatter_work_elems()
     cur_lst = saved == lst_no::work_list ? -1 : saved;
 }
 
+void sort_work_list()
+{
+    const int saved = cur_lst;
+    cur_lst = lst_no::work_list;
+    sort_lst([](void *a, void *b) {
+        return static_cast<int>(static_cast<const elemrec *>(a)->order > static_cast<const elemrec *>(b)->order);
+    });
+    cur_lst = saved;
+}
+
 std::vector<elemrec *> work_elems()
 {
     std::vector<elemrec *> out;

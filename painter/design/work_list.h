@@ -28,6 +28,8 @@ void build_work_list(int n);
 // Copies the Used, unmarked elements of list `list` (and their pseudo
 // elements) into free slots; an element without a free slot is not shown.
 void collect_work_elems(int list);
+// List 18 in ascending processing order.
+void sort_work_list();
 // The positions written back into the source lists and their extra lines;
 // list 18 emptied and released.
 void scatter_work_elems();

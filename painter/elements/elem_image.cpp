@@ -3,6 +3,7 @@
 
 #include "model/canvas/canvas.h"
 #include "model/definition/loaded_def.h"
+#include "model/kind/designer_kind.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
 #include "model/records/text_field.h"
@@ -67,7 +68,10 @@ bool overlaps(const elem_extent &a, const elem_extent &b)
 
 bool in_view(const elemrec &e)
 {
-    return (e.pflags & PF_USED) && e.place.page == cnv.page + 1 && e.place.area == cnv.area;
+    if (!(e.pflags & PF_USED) || e.place.page != cnv.page + 1) return false;
+    // A layout of screens has no areas: the area byte tells other things there.
+    if (kind_set() && !kind().layout.report_pages) return true;
+    return e.place.area == cnv.area;
 }
 
 lst_node *first_placed()

@@ -19,7 +19,7 @@ struct elem_extent {
 elem_extent extent_of(const elemrec &e);
 bool overlaps(const elem_extent &a, const elem_extent &b);
 
-// Used, on the current page and in the current area.
+// Used, on the current page and, where the layout has areas, in the current area.
 bool in_view(const elemrec &e);
 
 // The next or previous element of the view in the work list after or before

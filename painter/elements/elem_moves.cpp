@@ -3,6 +3,7 @@
 
 #include "model/canvas/canvas.h"
 #include "painter/elements/elem_image.h"
+#include "wexlo.h"
 
 #include <algorithm>
 
@@ -87,4 +88,15 @@ void move_elem_by(elemrec &e, int dcol, int drow)
         if (!elem_up(e)) break;
     for (; drow < 0; ++drow)
         if (!elem_down(e)) break;
+}
+
+bool elem_step(elemrec &e, int key)
+{
+    switch (key) {
+    case K_LEFT: return elem_left(e);
+    case K_RIGHT: return elem_right(e);
+    case K_UP: return elem_up(e);
+    case K_DOWN: return elem_down(e);
+    default: return false;
+    }
 }

@@ -9,6 +9,8 @@ bool elem_up(elemrec &e);
 bool elem_down(elemrec &e);
 bool elem_left(elemrec &e);
 bool elem_right(elemrec &e);
+// The one-step move of an arrow key; false for another key or a refused move.
+bool elem_step(elemrec &e, int key);
 // Repeats the one-step moves; positive deltas move left and up. Stops at the
 // first refused step.
 void move_elem_by(elemrec &e, int dcol, int drow);

@@ -9,6 +9,7 @@
 #include "model/hooks/definition_hooks.h"
 #include "painter/design/placement.h"
 #include "painter/design/scroll_to_elem.h"
+#include "painter/elements/elem_drag.h"
 #include "painter/elements/elem_draw.h"
 #include "painter/elements/elem_image.h"
 #include "painter/elements/elem_moves.h"
@@ -99,66 +100,6 @@ bool move_elem_area(elemrec &e, const elemrec &snapshot)
     del_elem_zones();
     add_elem_zones();
     return first_placed() == nullptr;
-}
-
-bool step(elemrec &e, int key)
-{
-    switch (key) {
-    case K_LEFT: return elem_left(e);
-    case K_RIGHT: return elem_right(e);
-    case K_UP: return elem_up(e);
-    case K_DOWN: return elem_down(e);
-    default: return false;
-    }
-}
-
-// The layout cell under the pointer, when it is inside the painter window.
-bool pointer_cell(int &row, int &col)
-{
-    if (!sel_view_w() || !mouse_in_w()) return false;
-    int row0 = 0, col0 = 0, ncols = 0, nrows = 0;
-    abs_w(&row0, &col0, &ncols, &nrows);
-    row = mouse_row - row0 + cnv.scroll_row;
-    col = mouse_col - col0 + cnv.scroll_col;
-    return true;
-}
-
-lst_node *elem_at(int row, int col)
-{
-    for (lst_node *n = first_placed(), *start = n; n != nullptr;) {
-        const elem_extent x = extent_of(*rec(n));
-        if (row >= x.top && row <= x.bottom && col >= x.left && col <= x.right) return n;
-        n = next_placed(n);
-        if (n == start) break;
-    }
-    return nullptr;
-}
-
-// A press on an element makes it current and drags it while the button is
-// held; the drag ends when the pointer leaves the view.
-void drag_elem(lst_node *&cur, int row, int col)
-{
-    lst_node *hit = elem_at(row, col);
-    if (hit == nullptr) return;
-    if (hit != cur && cur != nullptr) draw_elem(*rec(cur), true);
-    cur = hit;
-    elemrec &e = *rec(cur);
-    draw_elem(e, true);
-    for (;;) {
-        const int key = inchar();
-        if (key != M_PRESS) {
-            if (key != M_RELEASE) push_key(key);
-            return;
-        }
-        int r = 0, c = 0;
-        if (!pointer_cell(r, c)) return;
-        if (r == row && c == col) continue;
-        const elemrec old = e;
-        move_elem_by(e, col - c, row - r);
-        redraw_elem(old, e);
-        row = r;
-        col = c;
-    }
 }
 
 }
@@ -253,7 +194,7 @@ int place_elems()
         case K_RIGHT:
         case K_UP:
         case K_DOWN:
-            if (step(e, key)) {
+            if (elem_step(e, key)) {
                 if (cnv.scroll_row == snapshot_view.first && cnv.scroll_col == snapshot_view.second)
                     move_elem_zone(snapshot, e);
                 redraw_elem(snapshot, e);
@@ -275,9 +216,7 @@ int place_elems()
             if (move_elem_area(e, snapshot)) return 1;
             break;
         case K_F4:
-            font_elem = &e;
-            font_menu();
-            font_elem = nullptr;
+            font_for(e);
             redraw_elem(snapshot, e);
             break;
         case K_ALTA + ('F' - 'A'):
@@ -319,6 +258,13 @@ int place_elems()
             break;
         }
     }
+}
+
+void font_for(elemrec &e)
+{
+    font_elem = &e;
+    font_menu();
+    font_elem = nullptr;
 }
 
 void install_elements()

@@ -9,5 +9,7 @@ inline constexpr const char *msg_menu_item_area = "Menu Item cannot be Moved to 
 int place_elems();
 // INPUT mode: only e's field moves.
 void input_mode(elemrec &e);
+// The " Color " pull-down over e: its prompt or field attribute.
+void font_for(elemrec &e);
 // page_calls' element images and positions, and the painter's ELEMENTS mode.
 void install_elements();

@@ -29,6 +29,9 @@ struct paint_kind {
     pull_columns columns;
     bool colour_names;                 // attributes always by their colour names
     int attr_name_col;                 // status line column of the attribute's name
+    int page_number_col = 0;           // status line column of the page number, from 1; 0 none
+    int text_help = 37;                // F1 of TEXT mode
+    const char *text_label = " Text-"; // the status line's text field in TEXT mode
 };
 
 extern const paint_kind report_paint;

@@ -78,6 +78,11 @@ void write_box(int on)
     poke_w(1, 43, attr, s + URIGHT);
 }
 
+void write_page_number()
+{
+    if (paint().page_number_col > 0) disp_w(1, paint().page_number_col, attr_text, "%-2d", cnv.page + 1);
+}
+
 void put_cursor_back()
 {
     if (sel_view_w()) cursor_w(cnv.cur_row, cnv.cur_col);
@@ -101,7 +106,7 @@ void draw_status()
         rephoriz_w(1, 1, attr_back, line_width(), ' ');
         poke_w(1, status_col::key, attr_key, '/');
         xdisp_w(1, status_col::menu, attr_back, "Menu");
-        bdisp_w(1, status_col::text, attr_text, text_width, " Text-");
+        bdisp_w(1, status_col::text, attr_text, text_width, "%s", paint().text_label);
         poke_w(1, status_col::row_mark, attr_text, 'R');
         poke_w(1, status_col::col_mark, attr_text, 'C');
         xdisp_w(1, status_col::area, attr_back, area_status_name(cnv.area));
@@ -109,6 +114,7 @@ void draw_status()
         write_pos(cnv.cur_row, cnv.cur_col);
         write_box(1);
         write_attr();
+        write_page_number();
     }
     put_cursor_back();
 }

@@ -6,6 +6,7 @@
 #include "model/canvas/canvas.h"
 #include "model/canvas/page_store.h"
 #include "painter/keybar/key_bar.h"
+#include "painter/keybar/paint_kind.h"
 #include "painter/keybar/pulldowns.h"
 #include "painter/painter_hooks.h"
 #include "painter/status/status_line.h"
@@ -21,8 +22,6 @@
 int text_pending_key = 0;
 
 namespace {
-
-constexpr int text_help = 37;
 
 // While TEXT mode runs: the menu engine in popup mode and a mouse level whose
 // zone on the status line stands for '/'. Both go on every way out.
@@ -150,10 +149,20 @@ int text_mode()
         case K_DOWN: cur_down(); break;
         case K_HOME: cur_home(); break;
         case K_END: cur_end(); break;
-        case K_PGUP: cur_page_up(); break;
-        case K_PGDN: cur_page_down(); break;
-        case K_F1: paint_help(text_help); break;
+        case K_PGUP:
+            if (paint_calls.text_page != nullptr) paint_calls.text_page(-1);
+            else cur_page_up();
+            break;
+        case K_PGDN:
+            if (paint_calls.text_page != nullptr) paint_calls.text_page(1);
+            else cur_page_down();
+            break;
+        case K_F1: paint_help(paint().text_help); break;
         case K_F2:
+            if (paint_calls.text_page != nullptr) {
+                paint_calls.text_page(1);
+                break;
+            }
             if (cnv.area == area::input_screen || regions.count == 0) return leave();
             return 1;
         case K_F3:

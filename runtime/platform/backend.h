@@ -28,6 +28,10 @@ void leave();
 void release_terminal();
 // Around a child program that uses the terminal.
 void suspend_for_child();
+// Every pointer move reported, also with no button held, for as long as on:
+// the terminal is asked where it can do it; the headless backend always
+// delivers the moves of its script.
+void motion_reports(bool on);
 void resume_after_child();
 
 }

@@ -5,6 +5,7 @@
 #include "runtime/platform/terminal_backend.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -55,5 +56,10 @@ void suspend_for_child()
 }
 
 void resume_after_child() { active.resume(); }
+
+void motion_reports(bool on)
+{
+    if (std::strcmp(active.name, "terminal") == 0) terminal_motion_reports(on);
+}
 
 }

@@ -32,6 +32,7 @@ struct terminal_state {
     int buttons = 0;            // mouse buttons held, as the driver counts them
     bool mouse = false;
     std::string enter_modes;    // keypad and mouse reporting on
+    bool motion = false;        // every pointer move reported, no button held too
 };
 
 terminal_state &term()
@@ -192,7 +193,7 @@ void start_terminal_backend(int in_fd, int out_fd)
     t.enter_modes = capability("smkx");
     if (t.mouse) t.enter_modes += "\x1b[?1002h\x1b[?1006h";
     std::string restore = "\x1b[0m";
-    if (t.mouse) restore += "\x1b[?1006l\x1b[?1002l";
+    if (t.mouse) restore += "\x1b[?1003l\x1b[?1006l\x1b[?1002l";
     restore += capability("rmkx");
     if (!caps.cursor_style.empty()) restore += "\x1b[0 q";
     restore += caps.show_cursor;
@@ -206,6 +207,20 @@ void start_terminal_backend(int in_fd, int out_fd)
     console_write(t.enter_modes.data(), t.enter_modes.size());
     t.writer = std::make_unique<term_writer>(caps);
     set_backend(terminal_backend);
+}
+
+void terminal_motion_reports(bool on)
+{
+    auto &t = term();
+    if (!t.mouse || t.motion == on) return;
+    t.motion = on;
+    const std::string mode = on ? "\x1b[?1003h" : "\x1b[?1003l";
+    // Kept with the modes a resumed terminal gets again.
+    if (on)
+        t.enter_modes += mode;
+    else if (const auto at = t.enter_modes.find("\x1b[?1003h"); at != std::string::npos)
+        t.enter_modes.erase(at, mode.size());
+    console_write(mode.data(), mode.size());
 }
 
 unsigned long terminal_bytes_written() { return console_bytes_written(); }

@@ -1,7 +1,7 @@
 // The screen designer's own commands of the menu bar.
 #pragma once
 
-// The painter over the definition's screens, run straight from the bar.
+// Design: the painter over the definition's screens, run straight from the bar.
 void cmd_screen_painter();
 
 // The letters of the screen program's menu items, which the batch designer

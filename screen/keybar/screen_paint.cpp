@@ -1,6 +1,7 @@
 #include "screen/keybar/screen_paint.h"
 #include "painter/keybar/bars.h"
 #include "painter/text/text_state.h"
+#include "painter/textmode/text_mode.h"
 
 namespace {
 
@@ -8,9 +9,9 @@ using bars::help;
 using bars::key_of;
 using bars::label;
 
-// The screen's own " Switch ": the painter's view made current; paging
-// between screens is the screen designer's to do.
-void screen_switch() { sel_view_w(); }
+// The TEXT bar's " Switch ": TEXT mode goes on to the next screen, as
+// after F2.
+void screen_switch() { text_pending_key = K_F2; }
 
 menu_item screen_elements[] = {
     {1, 2, label(" Help "), nullptr, help<39>, 37},
@@ -36,4 +37,7 @@ const paint_kind screen_paint{
     {27, 33, 41, 49, 58, 65, 56, 25},
     true,
     17,
+    57,
+    38,
+    " Text: ",
 };

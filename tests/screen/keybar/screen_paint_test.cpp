@@ -32,12 +32,14 @@ TEST_F(ScreenPaint, BarsShowTheScreensItems)
               screen_wide(" Help │ Element │ Switch │ Box │ Color │ blocK │ Delete │ Misc │ cuRsor │ Undo "));
 }
 
-TEST_F(ScreenPaint, TextSwitchIsTheScreensOwnNotTheRegionChoice)
+// TEXT mode takes the F2 as its next screen (the report's F2 is its region choice).
+TEST_F(ScreenPaint, TextSwitchGoesOnToTheNextScreen)
 {
     menu_popup = 1;
     type("S");
     run_key_bar(text_bar);
-    EXPECT_EQ(text_pending_key, 0);
+    EXPECT_EQ(text_pending_key, K_F2);
+    text_pending_key = 0;
 }
 
 TEST_F(ScreenPaint, MiscEndsWithTheWpToggle)

@@ -1,6 +1,7 @@
 // The terminal backend on a pseudo-terminal: what a terminal sends arrives as
 // the library's key codes, and what the library draws reaches the terminal.
 #include "wexlo.h"
+#include "runtime/platform/backend.h"
 #include "runtime/platform/terminal_backend.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,28 @@ TEST_F(TerminalInput, MouseReportsArriveAsPressAndRelease)
     EXPECT_EQ(inchar(), M_RELEASE);
     send("\x1b[<2;9;9M\x1b[<2;9;9m");
     EXPECT_EQ(inchar(), K_ESC);
+}
+
+// While a box follows the pointer the terminal reports every move, also
+// with no button held, and stops again afterwards.
+TEST_F(TerminalInput, PointerMovesWithoutAButtonAreAskedForOnlyWhileWanted)
+{
+    received();
+    platform::motion_reports(true);
+    platform::motion_reports(true);
+    std::string out = received();
+    EXPECT_EQ(out, "\x1b[?1003h");
+    send("\x1b[<35;12;7M");
+    int x = 0, y = 0;
+    for (int tries = 0; tries < 50 && (x != 11 * 8 || y != 6 * 8); ++tries) {
+        poll_key();
+        mouse_state(&x, &y);
+    }
+    EXPECT_EQ(x / 8 + 1, 12);
+    EXPECT_EQ(y / 8 + 1, 7);
+    EXPECT_EQ(mouse_state(&x, &y) & 3, 0);
+    platform::motion_reports(false);
+    EXPECT_EQ(received(), "\x1b[?1003l");
 }
 
 TEST_F(TerminalInput, DrawingReachesTheTerminalAsUnicodeGlyphs)

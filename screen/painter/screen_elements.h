@@ -1,0 +1,9 @@
+// ELEMENTS mode over the screens: the elements of the current screen placed
+// with the keys, paging between screens, moves to another screen, the
+// processing order, Goto and the popup box.
+#pragma once
+
+inline constexpr int screen_elements_help = 39;
+
+// Runs until Esc; the current screen is stored on the way out.
+void screen_elements();
