@@ -17,12 +17,6 @@ HOME="$work/ws" PATH="$work/bin:\$PATH" "$bin/programs/report-designer"
 echo "\$?" > "$work/status"
 sleep 60
 EOS
-# An Esc is let alone for a while, so that the next key is not read with it
-# as an Alt key.
-keys() {
-  tmux -L "$sock" send-keys -t 0 "$@"
-  case " $* " in *" Escape "*) sleep 0.6 ;; *) sleep 0.15 ;; esac
-}
 layout() { pane | sed -n '2,22p'; }
 fail() { echo "$1"; pane; exit 1; }
 

@@ -32,3 +32,9 @@ wait_for() {
   done
   echo "timed out waiting for: $1"; pane; exit 1
 }
+# Types keys as tmux names them; an Esc is let alone for a while, so that the
+# next key is not read with it as an Alt key.
+keys() {
+  tmux -L "$sock" send-keys -t 0 "$@"
+  case " $* " in *" Escape "*) sleep 0.6 ;; *) sleep 0.15 ;; esac
+}
