@@ -9,6 +9,11 @@
 
 namespace wexlo::menus {
 
+// A popup pull-down opens at depth 1 (the report designer's engine), or, set,
+// in the window slot of the depth that is current (the screen designer's,
+// whose painter runs from a bar command without a pull-down).
+extern bool popup_keeps_depth;
+
 // Entries before the terminator (0 for no table).
 int count_entries(const menu_item *menu);
 // The remembered selection kept in the terminator's submenu field: an index

@@ -12,5 +12,6 @@ int menu_w[MENU_DEPTHS] = {};
 }
 
 namespace wexlo::menus {
+bool popup_keeps_depth = false;
 void (*menu_help)(int number) = help_msg;
 }

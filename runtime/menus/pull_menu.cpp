@@ -54,7 +54,7 @@ extern "C" int pull_menu(menu_item *menu, int, int with_exit, int call_mode, int
     const choice_array items = make_choices(menu, n, g.drow, g.dcol);
     const zone_level level(popup);
     // A popup replaces its parent's window rather than stacking on it.
-    if (popup) menu_depth = 1;
+    if (popup && !wexlo::menus::popup_keeps_depth) menu_depth = 1;
     const int my_depth = menu_depth;
     add_entry_zones(menu, n, g.zone_drow, 0);
     pull_down p{menu, n, &menu_w[my_depth], remembered(menu, n)};

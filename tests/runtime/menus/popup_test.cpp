@@ -173,3 +173,22 @@ TEST_F(Painter, DropRemovesOnlyTheWindowOfItsHandle)
 }
 
 }
+
+namespace {
+
+// The screen designer's engine: a popup keeps the depth that is current, so
+// from the painter (depth 0) its key bar's pull-down uses slot 0.
+TEST_F(Painter, APopupCanKeepTheCurrentDepth)
+{
+    wexlo::menus::popup_keeps_depth = true;
+    menu_popup = 1;
+    type("b");
+    until_script_ends([&] { bar_menu(bar.items(), 1, 1); });
+    wexlo::menus::popup_keeps_depth = false;
+    EXPECT_EQ(screen_text(2, 7, 14), "┌────────────┐");
+    EXPECT_TRUE(window_held(menu_w[0]));
+    EXPECT_FALSE(window_held(menu_w[1]));
+    EXPECT_EQ(menu_depth, 0);
+}
+
+}
