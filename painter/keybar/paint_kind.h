@@ -32,6 +32,7 @@ struct paint_kind {
     int page_number_col = 0;           // status line column of the page number, from 1; 0 none
     int text_help = 37;                // F1 of TEXT mode
     const char *text_label = " Text-"; // the status line's text field in TEXT mode
+    bool control_chars = false;        // the character picker offers 0-31 too
 };
 
 extern const paint_kind report_paint;

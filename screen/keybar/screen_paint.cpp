@@ -31,13 +31,14 @@ constexpr int screen_elements_seps[] = {8, 15, 24, 32, 40, 48, 56, 63};
 }
 
 const paint_kind screen_paint{
-    {screen_elements, screen_elements_seps},
-    {bars::text_bar<screen_switch>, text_bar_seps},
-    pulldown::misc_screen,
-    {27, 33, 41, 49, 58, 65, 56, 25},
-    true,
-    17,
-    57,
-    38,
-    " Text: ",
+    .elements_bar = {screen_elements, screen_elements_seps},
+    .text_bar = {bars::text_bar<screen_switch>, text_bar_seps},
+    .misc = pulldown::misc_screen,
+    .columns = {27, 33, 41, 49, 58, 65, 56, 25},
+    .colour_names = true,
+    .attr_name_col = 17,
+    .page_number_col = 57,
+    .text_help = 38,
+    .text_label = " Text: ",
+    .control_chars = true,
 };

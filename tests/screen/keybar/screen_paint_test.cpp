@@ -2,6 +2,7 @@
 // how its status line names attributes.
 #include "screen/keybar/screen_paint.h"
 #include "painter/keybar/pulldowns.h"
+#include "painter/picker/pick_char.h"
 #include "tests/painter/paint_fixture.h"
 #include "tests/runtime/picklist/screens_at_waits.h"
 
@@ -71,4 +72,17 @@ TEST_F(ScreenPaint, OrderOpensTheProcessingOrderChoice)
     EXPECT_EQ(run.screens[0].text(3, 41, 12), " Auto (r,c) ");
     EXPECT_EQ(run.screens[0].text(4, 41, 12), " aUto (c,r) ");
     EXPECT_EQ(run.screens[0].text(5, 41, 12), " Manual     ");
+}
+
+// The screen's character picker has the control characters 0-31 in a row of
+// their own above 128-255: seven rows in all; 0 is typed as '/'.
+TEST_F(ScreenPaint, ThePickerOffersTheControlCharactersToo)
+{
+    last_picked = 200;
+    testing_support::screens_at_waits run({"", "<Up><Up><Up><Up><Enter>"});
+    EXPECT_EQ(pick_char(), 8);   // 200 is row 4, column 8: four rows up is 8
+    ASSERT_GE(run.screens.size(), 1u);
+    EXPECT_EQ(run.screens[0].text(8, 2, 1), "└");   // the frame's last row: 7 rows from row 2
+    type("<Left><Left><Left><Left><Left><Left><Left><Left><Enter>");
+    EXPECT_EQ(pick_char(), '/');
 }
