@@ -12,6 +12,9 @@ extern auto_pos auto_place_at;
 int design_pages();
 // Duplicates and numbers outside their page's range renumbered; computes 20000.
 void renum_order();
+// The page's numbered elements whose order lies outside [first, last] get the
+// lowest number of the range that none of them holds; 0 when it is full.
+void renum_page(int page, int first, int last);
 // Stacks data-area elements that all share one position, and pulls back to
 // column 1 what would end beyond the layout's width.
 void auto_place();

@@ -31,6 +31,25 @@ int design_pages()
     return pages;
 }
 
+void renum_page(int page, int first, int last)
+{
+    std::vector<elemrec *> on_page;
+    for (elemrec *e : work_elems())
+        if (numbered(*e) && e->place.page == page) on_page.push_back(e);
+    std::set<int> held;
+    for (const elemrec *e : on_page) held.insert(e->order);
+    for (elemrec *e : on_page) {
+        if (e->order >= first && e->order <= last) continue;
+        int n = first;
+        while (n <= last && held.count(n) != 0) ++n;
+        // A range with no number left gives 0 (renum_order's duplicate step
+        // leaves a free number for every element outside its range).
+        if (n > last) n = 0;
+        held.insert(n);
+        e->order = static_cast<std::int16_t>(n);
+    }
+}
+
 void renum_order()
 {
     std::vector<elemrec *> all = work_elems();
@@ -47,27 +66,14 @@ void renum_order()
             }
     for (std::int16_t i : dups) elems[static_cast<std::size_t>(i)]->order = order_table;
 
-    int pages = design_pages();
+    const int pages = design_pages();
     int next = 1;
     for (int page = 1; page <= pages; ++page) {
-        std::vector<elemrec *> on_page;
-        for (elemrec *e : elems)
-            if (e->place.page == page) on_page.push_back(e);
-        int b = next;
-        int last = b + static_cast<int>(on_page.size()) - 1;
-        std::set<int> held;
-        for (const elemrec *e : on_page) held.insert(e->order);
-        for (elemrec *e : on_page) {
-            if (e->order >= b && e->order <= last) continue;
-            int n = b;
-            while (n <= last && held.count(n) != 0) ++n;
-            // A range with no number left gives 0 (the duplicate step above
-            // leaves a free number for every element outside its range).
-            if (n > last) n = 0;
-            held.insert(n);
-            e->order = static_cast<std::int16_t>(n);
-        }
-        next = last + 1;
+        int on_page = 0;
+        for (const elemrec *e : elems)
+            if (e->place.page == page) ++on_page;
+        renum_page(page, next, next + on_page - 1);
+        next += on_page;
     }
 
     for (elemrec *e : all)

@@ -44,6 +44,18 @@ TEST_F(WorkListTest, NumbersInsideTheirRangeStay)
     EXPECT_EQ(orders({in_work("a"), in_work("b"), in_work("c")}), (std::vector<int>{3, 1, 2}));
 }
 
+// One page's numbers outside its range take the range's free ones; a range
+// with none left gives 0.
+TEST_F(WorkListTest, APageRangeGivesItsFreeNumbersAndZeroWhenFull)
+{
+    add(0, "a").order = 1;
+    add(0, "b").order = 7;
+    add(0, "c").order = 9;
+    gather();
+    renum_page(1, 1, 2);
+    EXPECT_EQ(orders({in_work("a"), in_work("b"), in_work("c")}), (std::vector<int>{1, 2, 0}));
+}
+
 TEST_F(WorkListTest, AutoPlaceStacksUnplacedDataElementsDownTheArea)
 {
     struct Case {
