@@ -507,3 +507,28 @@ TEST(ScreenImport, OldFilesThatCannotBeImportedAreRefused)
 }
 
 }
+
+namespace {
+
+// The imported definition in the painter: the old text under the imported
+// fields on the first screen, and the second screen one PgDn away.
+TEST(ScreenImport, ThePainterShowsTheImportedScreens)
+{
+    const workspace ws;
+    old_screen{}.write(ws);
+    const auto r = ws.run(import_sales + "d<PgDn><Esc>");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const testing_support::screen_shot *first = nullptr, *second = nullptr;
+    for (const auto &s : r.screens) {
+        if (first == nullptr && s.text(24, 57, 2) == "1 " && s.text(3, 3, 9) == "Customer:") first = &s;
+        if (second == nullptr && s.text(24, 57, 2) == "2 ") second = &s;
+    }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(2, 1, 6), "s1 r01");
+    EXPECT_EQ(first->text(3, 14, 5), "zzzz9");
+    EXPECT_EQ(first->text(23, 44, 4), "eXit");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text(2, 1, 6), "s2 r01");
+}
+
+}
