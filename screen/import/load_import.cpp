@@ -108,23 +108,25 @@ void set_processes(elemrec &e, const scr13_field &f, const tplrec &t, const scr1
         e.pflags |= f.has('9') ? PF_SET : 0;
         e.pflags |= f.has('A') ? PF_INCREMENT : 0;
     }
-    if (f.has('4')) {
-        if (!f.popup.empty()) {
-            set_text(p.popup, f.popup);
-            e.popup_row = static_cast<std::int16_t>(f.popup_row);
-            e.popup_col = static_cast<std::int16_t>(f.popup_col);
-            e.popup_width = e.popup_height = e.popup_attr = 1;
-            e.pflags |= PF_POPUP;
-        }
-        e.pflags |= PF_XREF_INPUT;
-    }
     put_pargs(e, p);
-    if (f.has('4') && !t.xref_table.empty()) {
-        const std::string key = key_element();
-        set_text(e.copy_table, t.xref_table);
-        set_text(e.copy_elem, key);
-        designer::import_link(e, t.xref_table, key, PF_XREF_INPUT, 'I');
-        set_text(e.line_items, "1 ");
+    if (!f.has('4') || t.xref_table.empty()) return;
+    // The link's bits only once its list is built: a missing table leaves
+    // the field without a link or a popup.
+    const std::string key = key_element();
+    designer::import_link(e, t.xref_table, key, PF_XREF_INPUT, 'I');
+    if (e.xref_list == 0) return;
+    e.pflags |= PF_XREF_INPUT;
+    set_text(e.copy_table, t.xref_table);
+    set_text(e.copy_elem, key);
+    set_text(e.line_items, "1 ");
+    if (!f.popup.empty()) {
+        p = get_pargs(e);
+        set_text(p.popup, f.popup);
+        put_pargs(e, p);
+        e.popup_row = static_cast<std::int16_t>(f.popup_row);
+        e.popup_col = static_cast<std::int16_t>(f.popup_col);
+        e.popup_width = e.popup_height = e.popup_attr = 1;
+        e.pflags |= PF_POPUP;
     }
 }
 

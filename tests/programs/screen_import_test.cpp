@@ -532,3 +532,27 @@ TEST(ScreenImport, ThePainterShowsTheImportedScreens)
 }
 
 }
+
+namespace {
+
+// A linked table whose table file is missing: the field keeps no link and no
+// popup, and its display entries find no list.
+TEST(ScreenImport, ALinkToAMissingTableIsLeftOut)
+{
+    const workspace ws;
+    old_screen{}.write(ws);
+    std::filesystem::remove(ws.record("orders.tbl"));
+    const auto r = ws.run(import_sales + "<Enter><Enter>" + save_it);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "Table <orders> does not exist"));
+    EXPECT_TRUE(shown(r, "XRef list error: list for orders not found"));
+    const std::string f = ws.bytes("sales.scr");
+    const std::size_t custno = sample::element_at(f, 0, "CUSTNO");
+    ASSERT_NE(custno, std::string::npos);
+    EXPECT_EQ(u32(f, custno + 180), used);
+    EXPECT_EQ(text(f, custno + popup_at, 11), "");
+    EXPECT_EQ(i16(f, 4 + 2), 0);   // no x-ref list
+    EXPECT_NE(u32(f, sample::element_at(f, 0, "NAME") + 180) & used, 0u);
+}
+
+}
