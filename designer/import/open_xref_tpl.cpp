@@ -1,12 +1,10 @@
 // The field import: the standard report menu items selected and placed, then
 // every field of the old definition placed on the matching elements of the
 // driving table or of a linked table, whose x-ref list it builds.
-#include "designer/dictionary/table_file.h"
 #include "designer/lists/each_elem.h"
 #include "designer/import/import.h"
+#include "designer/import/import_link.h"
 #include "designer/import/import_state.h"
-#include "designer/xref/xref_link.h"
-#include "designer/xref/xref_slots.h"
 #include "model/definition/loaded_def.h"
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
@@ -87,43 +85,6 @@ bool read_link_key(const std::string &table, link_key &key)
     return true;
 }
 
-// The link from e to table: a free x-ref slot, the list built from the
-// table file. Without the table or a slot the element keeps no link.
-void link_to(elemrec &e, const std::string &table, const link_key &key)
-{
-    // An element that an earlier field linked keeps that link and its slot.
-    if (e.xref_list != 0) return;
-    int handle = -1;
-    if (open_tbl(table.c_str(), &handle) != 1 || handle < 0) {
-        errmsg("Table <%s> does not exist", table.c_str());
-        return;
-    }
-    // A table of another element file would leave a definition no Open takes.
-    const std::string own = read_tbl_head(tbl_fd).dict_name, theirs = read_tbl_head(handle).dict_name;
-    if (theirs != own) {
-        errmsg("Table %s Must use Element File %s", table.c_str(), own.c_str());
-        close_tbl(handle);
-        return;
-    }
-    const int n = free_xref_lst();
-    if (n < 0) {
-        close_tbl(handle);
-        return;
-    }
-    const auto i = static_cast<std::size_t>(n);
-    e.pflags |= PF_XREF_UPDATE;
-    set_text(e.xref_table, table);
-    set_text(e.xref_key, key.element);
-    set_text(e.line_items, "1");
-    def_hdr.link_kind[i] = 'U';
-    def_hdr.count[i] = 1;
-    def_hdr.parent[i] = lst_no::main_table;
-    def_hdr.line_items[i] = 1;
-    load_xref(handle, n, e);
-    close_tbl(handle);
-    sel_lst(lst_no::main_table);
-}
-
 // A field of the driving table: its template record names the elements.
 // False when the field import must stop.
 bool import_main_field(int i, const rpt13_field &f, link_key &key)
@@ -157,7 +118,7 @@ bool import_main_field(int i, const rpt13_field &f, link_key &key)
             e.group = static_cast<std::int16_t>(f.group);
         }
         place(e, row, f.col);
-        if (!t.xref_table.empty()) link_to(e, t.xref_table, key);
+        if (!t.xref_table.empty()) import_link(e, t.xref_table, key.element, PF_XREF_UPDATE, 'U');
     });
     if (!found) errmsg("Element %s not found in selected table", t.element.c_str());
     return true;

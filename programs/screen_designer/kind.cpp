@@ -6,6 +6,7 @@
 #include "designer/startup/common_hooks.h"
 #include "designer/startup/menu_templates.h"
 #include "screen/commands/screen_commands.h"
+#include "screen/import/scr_import.h"
 #include "screen/keybar/screen_paint.h"
 #include "screen/links/link_params.h"
 #include "screen/shell/screen_header.h"
@@ -24,6 +25,7 @@ void write_hooks()
     h.bar[bar_maintenance] = screen::cmd_data;
     h.bar[bar_design] = cmd_screen_painter;
     h.bar[bar_menu_opts] = screen::cmd_menu_opts;
+    h.file[file_import] = screen::do_import;
     screen::use_list_style();
     // The panel a process menu repaints is the list's own: none on the extras.
     dialogs().repaint_panel = [](int row, void *record) {

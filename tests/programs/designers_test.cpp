@@ -74,17 +74,15 @@ TEST_F(Designers, TitleRowAndMenuBarStandWhereUsersKnowThem)
 
 TEST_F(Designers, FilePullDownIsOpenAtStart)
 {
-    // The report designer imports old definitions; the screen designer's
-    // import is not built yet, and its pull-down goes without the entry.
+    // The report and the screen designer import old definitions; the
+    // batch designer's import is not built yet.
     const std::vector<std::pair<int, std::string>> first = {
         {4, "Open ...    "}, {5, "New ...     "}, {6, "Save        "}, {7, "save As ... "}, {8, "            "},
         {9, "Copy ...    "}, {10, "Rename ...  "}, {11, "Delete ...  "}, {12, "            "},
         {13, "Header ...  "}};
-    const std::vector<std::pair<int, std::string>> report_rest = {
+    const std::vector<std::pair<int, std::string>> rest = {
         {14, "Import ...  "}, {15, "            "}, {16, "sheLl       "}, {17, "eXit        "}};
-    const std::vector<std::pair<int, std::string>> screen_rest = {
-        {14, "            "}, {15, "sheLl       "}, {16, "eXit        "}};
-    for (const auto &[d, rest] : {std::pair{designers[0], report_rest}, std::pair{designers[1], screen_rest}}) {
+    for (const auto &d : {designers[0], designers[1]}) {
         const program_run r = run(d, "");
         const auto &s = r.last();
         for (const auto &rows : {first, rest})

@@ -19,6 +19,7 @@ public:
         return testing_support::run_program(testing_support::built_program("screen-designer"), dir_.path, script);
     }
     fs::path screen(const std::string &file) const { return dir_.path / "screens" / file; }
+    fs::path record(const std::string &file) const { return dir_.path / "records" / file; }
     std::string bytes(const std::string &file) const
     {
         std::ifstream in(screen(file), std::ios::binary);
