@@ -49,6 +49,8 @@ void drop_loaded_table()
     release_lists();
 }
 
+}
+
 int hdr_table()
 {
     drop_loaded_table();
@@ -83,12 +85,18 @@ int hdr_table()
 // Shown only: passed over in the direction the user is going.
 int hdr_text_file() { return reaching_key == K_UP || reaching_key == K_TAB ? reaching_key : K_CR; }
 
-// Every handler through one step that remembers the key it ended with.
-template <int (*handler)()>
-int step()
+int hdr_step(int (*handler)())
 {
     reaching_key = handler();
     return reaching_key;
+}
+
+namespace {
+
+template <int (*handler)()>
+int step()
+{
+    return hdr_step(handler);
 }
 
 const lst_step_fn hdr_fields[field_count] = {
@@ -98,6 +106,12 @@ const lst_step_fn hdr_fields[field_count] = {
     step<hdr_page_footer>,   step<hdr_banner>,       step<hdr_summary>,       step<hdr_prompts>,
     step<hdr_screen_type>,   step<hdr_next_prog>,
 };
+
+void show_report_header();
+
+const header_form report_form{4, 20, field_count, hdr_fields, show_report_header};
+
+const header_form &form() { return kind().header != nullptr ? *kind().header : report_form; }
 
 }
 
@@ -111,7 +125,11 @@ const char *screen_type_name(int type)
     return type >= 0 && type < 3 ? names[type] : "";
 }
 
-void show_header()
+void show_header() { form().show(); }
+
+namespace {
+
+void show_report_header()
 {
     const defhdr &h = def_hdr;
     disp_w(2, 2, NORMAL, "%s", kind().name_label);
@@ -136,16 +154,19 @@ void show_header()
     bdisp_w(19, value_col, REVVID, 8, "%s", text_of(h.next_prog).c_str());
 }
 
+}
+
 int header_dialog(int first)
 {
-    if (first < 0 || first >= field_count) first = 0;
+    const header_form &f = form();
+    if (first < 0 || first >= f.count) first = 0;
     int win = 0;
-    ncreate_w(4, 14, 20, 32, &win);
+    ncreate_w(f.win_row, 14, f.win_rows, 32, &win);
     hdr_keys();
     frame_w(boxset, 5);
     show_header();
     reaching_key = K_CR;
-    const int key = do_fields(field_count - first, &hdr_fields[first]);
+    const int key = do_fields(f.count - first, &f.fields[first]);
     if (top_w(&win)) delete_w();
     return key;
 }

@@ -1,6 +1,7 @@
 // The handlers of the header dialog's fields, each returning the key that
 // ended it, and what they share.
 #pragma once
+#include <cstdint>
 
 namespace designer {
 
@@ -10,6 +11,20 @@ inline constexpr int hdr_value_col = 20;
 // The key the field run before the current one ended with: a field passed
 // over hands it on, so that Up keeps going up.
 int hdr_reaching_key();
+
+// Runs one field's handler and remembers the key it ended with.
+int hdr_step(int (*handler)());
+
+// The table field: picks the main table and builds the lists from it.
+int hdr_table();
+// The text file name, shown only.
+int hdr_text_file();
+// A YES/NO switch at `row` of the value column; Esc leaves value alone.
+int hdr_switch(int row, int help, std::int16_t &value);
+// The name fields at a row of the form's own.
+int hdr_password_at(int row);
+int hdr_designed_by_at(int row);
+int hdr_next_prog_at(int row);
 
 int hdr_help_file();
 int hdr_password();

@@ -81,16 +81,19 @@ bool choose_program(std::array<char, 16> &buf)
 }
 
 int hdr_help_file() { return edit_name({5, name_len, name_picture, 117, true, 0}, def_hdr.help_file); }
-int hdr_password() { return edit_name({6, name_len, name_picture, 133, true, 0}, def_hdr.password_file); }
-int hdr_designed_by() { return edit_name({7, 10, designer_picture, 118, false, 0}, def_hdr.designed_by); }
+int hdr_password_at(int row) { return edit_name({row, name_len, name_picture, 133, true, 0}, def_hdr.password_file); }
+int hdr_designed_by_at(int row) { return edit_name({row, 10, designer_picture, 118, false, 0}, def_hdr.designed_by); }
+int hdr_password() { return hdr_password_at(6); }
+int hdr_designed_by() { return hdr_designed_by_at(7); }
 
-int hdr_next_prog()
+int hdr_next_prog_at(int row)
 {
     keys_w(K_F1, help_prompt, K_F2, "Choices", K_DOWN, "Next", K_UP, "Prev", K_ESC, exit_prompt, 0);
-    const int key = edit_name({19, name_len, name_picture, 121, true, K_F2}, def_hdr.next_prog, choose_program);
+    const int key = edit_name({row, name_len, name_picture, 121, true, K_F2}, def_hdr.next_prog, choose_program);
     hdr_keys();
     return key;
 }
+int hdr_next_prog() { return hdr_next_prog_at(19); }
 
 int hdr_screen_type()
 {

@@ -23,6 +23,10 @@ std::string str(const std::array<char, N> &field)
     return std::string(text(field));
 }
 
+std::string bit_line(const elemrec &e, int bit);
+
+}
+
 // A label's %s and %d in turn take the given values; a label is a fixed
 // table text, but the values are user text, so no printf runs over them.
 std::string fill_label(const char *label, const std::vector<std::string> &values)
@@ -40,6 +44,8 @@ std::string fill_label(const char *label, const std::vector<std::string> &values
     }
     return out;
 }
+
+namespace {
 
 std::string bit_line(const elemrec &e, int bit)
 {
@@ -60,7 +66,7 @@ std::string bit_line(const elemrec &e, int bit)
 
 }
 
-std::vector<std::string> process_lines(const elemrec &e, int list, int mask_width)
+std::vector<std::string> process_lines(const elemrec &e, int list, int mask_width, own_line_fn own)
 {
     std::vector<std::string> lines;
     if (list == lst_no::menu_items) {
@@ -85,7 +91,10 @@ std::vector<std::string> process_lines(const elemrec &e, int list, int mask_widt
     for (int bit = 0; bit < pflag_bits; ++bit) {
         const std::uint32_t b = 1u << bit;
         if ((e.pflags & b) == 0 || b == PF_USED || b == PF_JOIN) continue;
-        lines.push_back(bit_line(e, bit));
+        std::string line;
+        const int mine = own != nullptr ? own(e, bit, line) : 0;
+        if (mine == 2) continue;
+        lines.push_back(mine == 1 ? line : bit_line(e, bit));
     }
     return lines;
 }
@@ -111,23 +120,28 @@ void draw_tree_links(int row, int col0, int top, int right, int n, bool shown)
     }
 }
 
+// "Mask>   " and "...>" stay inside the panel's width.
+int panel_mask_width() { return w_ncols - panel_col - 12; }
+
 void disp_processes(int row, void *record)
 {
     if (cur_lst == lst_no::conditions) return;
+    std::vector<std::string> lines;
+    if (record != nullptr) lines = process_lines(*static_cast<const elemrec *>(record), cur_lst, panel_mask_width());
+    paint_panel(row, lines, mark_col + (cur_lst == lst_no::menu_items ? 16 : 28), 2);
+}
+
+void paint_panel(int row, const std::vector<std::string> &lines, int col0, int n)
+{
     const int top = first_row;
     const int last = w_nrows - 2;
     const int width = w_ncols - panel_col;
-    std::vector<std::string> lines;
-    if (record != nullptr)
-        // "Mask>   " and "...>" stay inside the panel's width.
-        lines = process_lines(*static_cast<const elemrec *>(record), cur_lst, width - 12);
     int r = top;
     for (const std::string &line : lines) {
         if (r > last) break;   // the panel ends above the key line
         ndispb_w(r++, panel_col, NORMAL, width, line.c_str());
     }
-    const int col0 = mark_col + (cur_lst == lst_no::menu_items ? 16 : 28);
-    draw_tree_links(row, col0, top, panel_arrow_col, 2, !lines.empty());
+    draw_tree_links(row, col0, top, panel_arrow_col, n, !lines.empty());
     for (; r <= last; ++r) ndispb_w(r, panel_col, NORMAL, width, "");
 }
 

@@ -1,5 +1,6 @@
 // X-ref link: the element's link to another table of the dictionary, made,
 // re-entered or deleted, and the list it stands in shown again afterwards.
+#include "model/kind/designer_kind.h"
 #include "designer/lists/list_area.h"
 #include "designer/processes/combo_rules.h"
 #include "designer/processes/element_dialogs.h"
@@ -33,7 +34,7 @@ void set_xref_link(elemrec &e, std::uint32_t bits)
     ndispb_w(list_heading_row, 5, NORMAL, 18, "");
     const std::string table(text(e.table));
     disp_w(list_heading_row, 5, BOLD, " Table <%s> ", table.c_str());
-    disp_w(list_heading_row, 22, BOLD, "<Region>");
+    disp_w(list_heading_row, kind().list_heading_col, BOLD, "%s", kind().list_heading);
     disp_w(list_heading_row, 35, BOLD, "<Processes>");
     redraw_lst();
 }

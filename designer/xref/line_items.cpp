@@ -1,5 +1,7 @@
 #include "designer/xref/line_items.h"
 #include "designer/lists/def_lists.h"
+#include "model/kind/designer_kind.h"
+#include "model/records/pflags.h"
 #include "model/records/lst_no.h"
 #include "model/records/text_field.h"
 #include "field.h"
@@ -27,9 +29,13 @@ void store(elemrec &e, int n)
 
 }
 
-void set_line_items(elemrec &e, int parent, std::uint32_t)
+void set_line_items(elemrec &e, int parent, std::uint32_t bits)
 {
     if (cur_lst < 0 || cur_lst >= lst_no::count) return;
+    if (kind().line_items_input_only && (bits & PF_XREF_INPUT) == 0) {
+        store(e, 1);
+        return;
+    }
     if (parent > 0 && parent < lst_no::count) {
         store(e, def_hdr.line_items[static_cast<std::size_t>(parent)]);
         return;

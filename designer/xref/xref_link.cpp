@@ -1,4 +1,5 @@
 #include "designer/xref/xref_link.h"
+#include "model/kind/designer_kind.h"
 #include "designer/dict_nodes/dict_nodes.h"
 #include "designer/dictionary/table_file.h"
 #include "designer/dictionary/type_table.h"
@@ -135,7 +136,7 @@ void show_xref(elemrec &e, int parent)
     keys_w(K_F1, help_prompt, K_ESC, exit_prompt, 0);
     const std::string table(text(e.xref_table));
     disp_w(list_heading_row, 5, BOLD, " Table <%s> ", table.c_str());
-    disp_w(list_heading_row, 22, BOLD, "<Region>");
+    disp_w(list_heading_row, kind().list_heading_col, BOLD, "%s", kind().list_heading);
     disp_w(list_heading_row, 35, BOLD, "<Processes>");
     set_xref_process_hook((e.pflags & PF_XREF_INPUT) != 0 ? pmenu_link : pmenu_xref);
     if (lst_no::is_xref(n)) def_hdr.parent[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(parent);
@@ -173,7 +174,7 @@ void add_xref(elemrec &e, std::uint32_t bits)
     }
     const auto i = static_cast<std::size_t>(n);
     e.pflags |= bits;
-    def_hdr.link_kind[i] = bits == PF_XREF_UPDATE ? 'U' : 'I';
+    def_hdr.link_kind[i] = link_letter(bits);
     def_hdr.count[i] = 1;
     def_hdr.parent[i] = static_cast<std::int16_t>(parent);
     if (e.pflags & PF_PROTECTED)

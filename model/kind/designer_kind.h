@@ -7,6 +7,16 @@
 struct paint_kind;
 struct elemrec;
 
+// The header dialog's window and fields: each field's handler returns the key
+// that ended it; the first is the definition's name, the second its table.
+struct header_form {
+    int win_row;
+    int win_rows;
+    int count;
+    int (*const *fields)();
+    void (*show)();   // paints every label and value
+};
+
 // The layout text file of a definition: report ".rxt" in the reports
 // directory (2) with four report pages and the input screen image; screen
 // ".sxt" (1) and batch ".bxt" (4), one page per screen of the header's count.
@@ -40,6 +50,15 @@ struct designer_kind {
     // Whether a menu item may be selected or de-selected (a refusal shows its
     // message); null: every item may.
     bool (*menu_toggle_ok)(const elemrec &item) = nullptr;
+    const header_form *header = nullptr;   // null: the report's header
+    char new_link_kind = 'U';              // every list's link kind in a new definition's header
+    const char *list_heading = "<Region>"; // the element lists' heading after the table name
+    int list_heading_col = 22;
+    void (*panel)(int row, void *record) = nullptr;   // null: the common process panel
+    // After an element was selected or de-selected and put at its default
+    // place; null: nothing more.
+    void (*toggled)(elemrec &e) = nullptr;
+    bool line_items_input_only = false;    // links but input ones show one record, unasked
 };
 
 // The layout rows of the designer's canvas on a screen of screen_rows rows:
