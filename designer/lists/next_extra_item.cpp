@@ -2,10 +2,13 @@
 // and read back whole once the definition stores them.
 #include "designer/lists/def_lists.h"
 #include "designer/lists/generators.h"
+#include "model/kind/designer_kind.h"
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
 #include "model/records/text_field.h"
+#include "wexlo.h"
 
+#include <algorithm>
 #include <array>
 
 namespace designer {
@@ -31,7 +34,8 @@ int made = 0;
 void *next_extra_item()
 {
     constexpr int n = lst_no::extras;
-    if (made >= static_cast<int>(extras.size())) {
+    const int count = std::min(kind().extra_count, static_cast<int>(extras.size()));
+    if (made >= count) {
         def_hdr.count[n] = static_cast<std::int16_t>(made);
         made = 0;
         return nullptr;
@@ -48,9 +52,20 @@ void *next_extra_item()
     e->type = x.type;
     e->place.prompt_row = 1;
     e->place.prompt_col = 1;
-    e->place.area = area_data;
+    e->place.area = kind().extras_rebuilt_off ? 0 : area_data;
     e->order = static_cast<std::int16_t>(order_extra + index);
     return e;
+}
+
+void extras_off_screen()
+{
+    int index = 0;
+    for (lst_node *p = lst_tab[lst_no::extras].head; p != nullptr; p = p->next, ++index) {
+        auto *e = static_cast<elemrec *>(p->data);
+        if (e == nullptr) continue;
+        e->place.area = 0;
+        e->order = static_cast<std::int16_t>(order_extra + index);
+    }
 }
 
 }

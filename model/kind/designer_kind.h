@@ -59,6 +59,10 @@ struct designer_kind {
     // place; null: nothing more.
     void (*toggled)(elemrec &e) = nullptr;
     bool line_items_input_only = false;    // links but input ones show one record, unasked
+    int extra_count = 3;                   // of Date, Time and Page, the extras list's first ones
+    // New extras, and those read back when a definition opens, stand off
+    // the display and in their own order.
+    bool extras_rebuilt_off = false;
 };
 
 // The layout rows of the designer's canvas on a screen of screen_rows rows:

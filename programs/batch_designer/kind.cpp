@@ -4,6 +4,7 @@
 #include "batch/header/batch_header.h"
 #include "batch/keybar/batch_paint.h"
 #include "batch/lists/batch_keys.h"
+#include "batch/lists/batch_menu_item.h"
 #include "batch/lists/batch_rows.h"
 #include "batch/order/run_order.h"
 #include "batch/processes/batch_processes.h"
@@ -41,6 +42,7 @@ const designer_kind batch_kind{
     .write_hooks = write_hooks,
     .paint = &batch_paint,
     .menu_letters = screen_menu_letters,
+    .menu_item = batch::batch_menu_item,
     .elem_row = batch::disp_elem_row,
     .header = &batch::header,
     .new_link_kind = 'I',
@@ -49,4 +51,6 @@ const designer_kind batch_kind{
     .panel = batch::disp_processes,
     .toggled = batch::toggled,
     .line_items_input_only = true,
+    .extra_count = 2,
+    .extras_rebuilt_off = true,
 };

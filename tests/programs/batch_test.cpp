@@ -193,6 +193,70 @@ TEST_F(BatchDesigner, DeletingOneProcessKeepsTheNumberWhileAnotherIsLeft)
     EXPECT_EQ(orders(), (std::vector<int>{0, 1, 0, 0}));
 }
 
+TEST_F(BatchDesigner, CopyNumbersItsElementAndItsDeleteKeepsTheNumberOnlyForAnotherProcess)
+{
+    // NAME copies ADDRESS<01>, picked in the customers' elements.
+    const std::string copy_address = "<F4>f<Down><Enter><Esc>";
+    const auto r = run(new_batch("y") + down(name) + copy_address + set_value(1, "Beta") + save);
+    EXPECT_TRUE(shown(r, "Copy (ADDRESS)[1] from (cust)"));
+    EXPECT_EQ(orders(), (std::vector<int>{1, 2, 0, 0}));
+    const std::string n = element("NAME");
+    EXPECT_NE(u32(n, pflags_at) & copy, 0u);
+    EXPECT_EQ(text(n, 220, 12), "ADDRESS");
+
+    // With a user function beside it, deleting the copy keeps the number ...
+    run(open_batch + down(name) + "<F4>ufn<Enter>n" + "fd<Esc>" + save);
+    EXPECT_EQ(orders(), (std::vector<int>{1, 2, 0, 0}));
+    EXPECT_EQ(u32(element("NAME"), pflags_at) & (copy | function), function);
+    // ... and the last process going takes it.
+    run(open_batch + down(name) + "<F4>ud<Esc>" + save);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 1, 0, 0}));
+}
+
+TEST_F(BatchDesigner, ExtrasAreDateAndTimeAndComeBackOffTheScreen)
+{
+    const auto r = run(new_batch("y") + "<Esc>x <Esc>" + "fs");
+    EXPECT_TRUE(shown(r, " <Extra Options> "));
+    EXPECT_TRUE(shown(r, "Date"));
+    EXPECT_FALSE(shown(r, "Page"));
+    std::string f = saved();
+    ASSERT_EQ(i16(f, 4 + 2 * 15), 2);
+    std::size_t date = sample::element_at(f, 15, "Date");
+    ASSERT_NE(date, std::string::npos);
+    EXPECT_EQ(f[date + area_at], 1);   // selected: shown
+    EXPECT_EQ(i16(f, date + 270), 30000);
+
+    // Opened again, the extra is off the display until shown again.
+    run(open_batch + save);
+    f = saved();
+    date = sample::element_at(f, 15, "Date");
+    ASSERT_NE(date, std::string::npos);
+    EXPECT_EQ(f[date + area_at], 0);
+    EXPECT_NE(u32(f, date + pflags_at) & used, 0u);
+}
+
+TEST_F(BatchDesigner, MenuItemsComeFromTheBatchTable)
+{
+    run(new_batch("y") + save);
+    const std::string f = saved();
+    ASSERT_EQ(i16(f, 4 + 2 * 17), 13);
+    struct item { const char *name; const char *prompt; const char *action; int key; bool selected; };
+    const item items[] = {
+        {"Add", "Add", "Add", 273, true},      {"Inquire", "Inquire", "Inq", 276, true},
+        {"PgDn", "PageDown", "PgDn", 271, false}, {"Popup", "", "Popup", 277, false},
+    };
+    for (const auto &it : items) {
+        const std::size_t at = sample::element_at(f, 17, it.name);
+        ASSERT_NE(at, std::string::npos) << it.name;
+        EXPECT_EQ(text(f, at + 56, 31), it.prompt) << it.name;
+        EXPECT_EQ(text(f, at + 238, 32), it.action) << it.name;
+        EXPECT_EQ(i16(f, at + 272), it.key) << it.name;
+        EXPECT_EQ((u32(f, at + pflags_at) & used) != 0, it.selected) << it.name;
+        EXPECT_EQ(f[at + area_at], 0) << it.name;
+        EXPECT_EQ(text(f, at, 11), "menu") << it.name;
+    }
+}
+
 TEST_F(BatchDesigner, IncrementTakesANumberAndIsRefusedASecondTimeOrOffAKey)
 {
     const auto r = run(new_batch("y") + "<F4>i100<Enter><Esc>" + down(balance) + "<F4>i<Enter><Esc>" + save);
