@@ -1,5 +1,5 @@
 #include "batch/lists/batch_menu_item.h"
-#include "model/records/pflags.h"
+#include "designer/lists/fill_menu_item.h"
 #include "model/records/text_field.h"
 #include "wexlo.h"
 
@@ -42,11 +42,7 @@ void batch_menu_item(elemrec &item, char letter, int)
     item.place.area = 0;
     for (const menu_entry &m : menu)
         if (m.letter == letter) {
-            set_text(item.prompt, m.prompt);
-            set_text(item.name, m.name);
-            set_text(item.function, m.action);
-            item.key_code = static_cast<std::int16_t>(m.key);
-            if (m.used) item.pflags |= PF_USED;
+            designer::fill_menu_item(item, m.prompt, m.name, m.action, m.key, m.used);
             return;
         }
     set_text(item.prompt, "What");
