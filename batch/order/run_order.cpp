@@ -66,6 +66,20 @@ void keep_order(elemrec &e)
     if (!wants && e.process_order != 0) set_order(e, e.process_order, true);
 }
 
+void check_orders()
+{
+    for (int n = 0; n < lst_no::count; ++n) {
+        if (n == lst_no::work_list) continue;
+        sel_lst(n);
+        for (lst_node *p = lst_tab[n].head; p != nullptr; p = p->next) {
+            auto *e = static_cast<elemrec *>(p->data);
+            if (e != nullptr && e->process_order != 0 && !(selected(*e) && has_order_process(*e)))
+                set_order(*e, e->process_order, true);
+        }
+    }
+    sel_lst(lst_no::main_table);
+}
+
 void edit_order(int row, void *record)
 {
     if (record == nullptr) return;

@@ -22,6 +22,11 @@ void set_order(elemrec &e, int n, bool remove);
 // element loses the number it has.
 void keep_order(elemrec &e);
 
+// Once a batch is read back: an element whose processes did not survive the
+// reading (or that is not selected) gives its number back, so that every
+// number stands for a process.
+void check_orders();
+
 // F3 of the element lists: the Process Order Number dialog.
 void edit_order(int row, void *record);
 

@@ -78,6 +78,7 @@ int open_def()
         sel_lst(lst_no::extras);
         extras_off_screen();
     }
+    if (kind().opened != nullptr) kind().opened();
     sel_lst(0);
     sort_lst(order_after);
     if (alloc_planes()) load_canvas(def_layout());

@@ -63,6 +63,8 @@ struct designer_kind {
     // New extras, and those read back when a definition opens, stand off
     // the display and in their own order.
     bool extras_rebuilt_off = false;
+    // After a definition was read back and its lists built; null: nothing.
+    void (*opened)() = nullptr;
 };
 
 // The layout rows of the designer's canvas on a screen of screen_rows rows:

@@ -53,4 +53,5 @@ const designer_kind batch_kind{
     .line_items_input_only = true,
     .extra_count = 2,
     .extras_rebuilt_off = true,
+    .opened = batch::check_orders,
 };

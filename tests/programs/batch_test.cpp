@@ -276,6 +276,27 @@ TEST_F(BatchDesigner, IncrementTakesANumberAndIsRefusedASecondTimeOrOffAKey)
     EXPECT_EQ(orders(), (std::vector<int>{0, 0, 0, 0}));
 }
 
+TEST_F(BatchDesigner, AnIncrementDroppedOnOpenGivesItsNumberBack)
+{
+    run(new_batch("y") + set_value(name, "Alpha") + set_value(1, "Beta") + save);
+    // NAME, a text of no key, holds an increment in place of its Set, as no
+    // dialog would give it; opening drops the increment.
+    std::string f = saved();
+    const std::size_t at = sample::element_at(f, 0, "NAME");
+    ASSERT_NE(at, std::string::npos);
+    sample::put_u32(f, at + pflags_at, (u32(f, at + pflags_at) & ~set) | increment);
+    ws_->write_batch("bat.upd", f);
+
+    run(open_batch + save);
+    EXPECT_EQ(u32(element("NAME"), pflags_at) & increment, 0u);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 1, 0, 0}));
+
+    // The refusal itself: "This is Not Numeric Key Field", and no number.
+    const auto r = run(open_batch + down(name) + "<F4>i<Enter><Esc>" + save);
+    EXPECT_TRUE(shown(r, "This is Not Numeric Key Field"));
+    EXPECT_EQ(orders(), (std::vector<int>{0, 1, 0, 0}));
+}
+
 TEST_F(BatchDesigner, DeselectingRenumbersTheRest)
 {
     run(new_batch("y") + set_value(name, "Alpha") + set_value(1, "Beta") + set_value(1, "Gamma") + "<Up> " + save);

@@ -52,6 +52,10 @@ public:
         std::ifstream in(report(file), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    void write_batch(const std::string &file, const std::string &b) const
+    {
+        std::ofstream(dir_.path / "batches" / file, std::ios::binary | std::ios::trunc) << b;
+    }
     void write(const std::string &file, const std::string &b) const
     {
         std::ofstream(report(file), std::ios::binary | std::ios::trunc) << b;
