@@ -365,6 +365,23 @@ TEST_F(BatchDesigner, EachLinkTypeStoresItsKindAndLineItems)
     }
 }
 
+// Whether the last screen shows text on some row.
+bool on_last(const testing_support::program_run &r, const std::string &what)
+{
+    for (const auto &row : r.last().rows)
+        if (row.find(what) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(BatchDesigner, AnInputListOffersOnlyItsShortMenu)
+{
+    const auto r = run(new_batch("y") + "<F4>xi<Down><Enter>" + repeat("<Del>", 2) + "2<Enter><F4>");
+    EXPECT_TRUE(on_last(r, "display on scReen "));
+    EXPECT_TRUE(on_last(r, "set Join          "));
+    EXPECT_FALSE(on_last(r, "field Increment   "));
+    EXPECT_FALSE(on_last(r, "Conditional       "));
+}
+
 TEST_F(BatchDesigner, AnOutputListRefusesAnInputLinkAndOffersItsOwnMenu)
 {
     const auto r = run(new_batch("y") + "<F4>xo<Down><Enter>" + "<F4>x");
