@@ -1,5 +1,35 @@
 #include "batch/commands/batch_commands.h"
+#include "designer/startup/awaiting_definition.h"
+#include "model/canvas/canvas.h"
 #include "model/definition/loaded_def.h"
+#include "model/hooks/definition_hooks.h"
+#include "wexlo.h"
 
-void cmd_batch_painter() { need_definition(); }
+namespace {
+
+constexpr const char *background = "This Program runs in the Background";
+
+}
+
+void cmd_batch_painter()
+{
+    if (!need_definition()) return;
+    def_flags = static_cast<std::int16_t>(def_flags | def_modified);
+    if (cnv.page_fd < 0 && (def_calls.load_layout == nullptr || def_calls.load_layout() < 0)) return;
+    // A batch with a display screen lays it out in the painter; that screen
+    // is not built yet, so only the background batch answers.
+    if (def_hdr.full_screen == 0) errmsg("%s", background);
+    cursor(OFF);
+}
+
+void cmd_batch_extras()
+{
+    if (!need_definition()) return;
+    if (def_hdr.full_screen == 0) {
+        errmsg("%s", background);
+        return;
+    }
+    designer::cmd_extras();
+}
+
 void cmd_batch_conds() { need_definition(); }

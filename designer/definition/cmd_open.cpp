@@ -6,6 +6,8 @@
 #include "model/canvas/canvas.h"
 #include "designer/layout/layout_text.h"
 #include "designer/leaving/leaving.h"
+#include "designer/lists/generators.h"
+#include "model/records/lst_no.h"
 #include "model/records/elemrec.h"
 #include "designer/startup/designer_state.h"
 #include "designer/startup/init_lists.h"
@@ -72,6 +74,11 @@ int open_def()
     hdr_mode = 1;
     load_dict();
     for (int list : {0, 17, 16, 15}) load_items(list);
+    if (kind().extras_rebuilt_off) {
+        sel_lst(lst_no::extras);
+        extras_off_screen();
+    }
+    if (kind().opened != nullptr) kind().opened();
     sel_lst(0);
     sort_lst(order_after);
     if (alloc_planes()) load_canvas(def_layout());

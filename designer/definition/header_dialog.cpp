@@ -94,6 +94,12 @@ const lst_step_fn hdr_fields[field_count] = {
     step<hdr_screen_type>,   step<hdr_next_prog>,
 };
 
+void show_report_header();
+
+const header_form report_form{4, 20, field_count, hdr_fields, show_report_header};
+
+const header_form &form() { return kind().header != nullptr ? *kind().header : report_form; }
+
 }
 
 int hdr_reaching_key() { return hdr_reaching; }
@@ -106,12 +112,12 @@ const char *screen_type_name(int type)
     return type >= 0 && type < 3 ? names[type] : "";
 }
 
-void show_header()
+void show_header() { form().show(); }
+
+namespace {
+
+void show_report_header()
 {
-    if (kind().show_header != nullptr) {
-        kind().show_header();
-        return;
-    }
     const defhdr &h = def_hdr;
     disp_w(2, 2, NORMAL, "%s", kind().name_label);
     for (int n = 1; n < field_count; ++n) disp_w(n + 2, 2, NORMAL, "%s", labels[n]);
@@ -135,17 +141,19 @@ void show_header()
     bdisp_w(19, value_col, REVVID, 8, "%s", text_of(h.next_prog).c_str());
 }
 
+}
+
 int header_dialog(int first)
 {
-    if (kind().header_dialog != nullptr) return kind().header_dialog(first);
-    if (first < 0 || first >= field_count) first = 0;
+    const header_form &f = form();
+    if (first < 0 || first >= f.count) first = 0;
     int win = 0;
-    ncreate_w(4, 14, 20, 32, &win);
+    ncreate_w(f.win_row, 14, f.win_rows, 32, &win);
     hdr_keys();
     frame_w(boxset, 5);
     show_header();
     hdr_reaching = K_CR;
-    const int key = do_fields(field_count - first, &hdr_fields[first]);
+    const int key = do_fields(f.count - first, &f.fields[first]);
     if (top_w(&win)) delete_w();
     return key;
 }

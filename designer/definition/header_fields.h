@@ -1,6 +1,7 @@
 // The handlers of the header dialog's fields, each returning the key that
 // ended it, and what they share.
 #pragma once
+#include <cstdint>
 
 namespace designer {
 
@@ -25,12 +26,17 @@ int step()
 int hdr_table();
 int hdr_text_file();
 
+// A YES/NO switch at `row` of the value column; Esc leaves value alone.
+int hdr_switch(int row, int help, std::int16_t &value);
+
 int hdr_help_file();
 int hdr_password();
 int hdr_designed_by();
 int hdr_next_prog();
 int hdr_screen_type();
 // The same at another row of the form; the choice's box at screen row box_row.
+int edit_password(int row);
+int edit_designed_by(int row);
 int edit_next_prog(int row);
 int edit_screen_type(int row, int box_row);
 

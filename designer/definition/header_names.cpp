@@ -81,8 +81,10 @@ bool choose_program(std::array<char, 16> &buf)
 }
 
 int hdr_help_file() { return edit_name({5, name_len, name_picture, 117, true, 0}, def_hdr.help_file); }
-int hdr_password() { return edit_name({6, name_len, name_picture, 133, true, 0}, def_hdr.password_file); }
-int hdr_designed_by() { return edit_name({7, 10, designer_picture, 118, false, 0}, def_hdr.designed_by); }
+int edit_password(int row) { return edit_name({row, name_len, name_picture, 133, true, 0}, def_hdr.password_file); }
+int edit_designed_by(int row) { return edit_name({row, 10, designer_picture, 118, false, 0}, def_hdr.designed_by); }
+int hdr_password() { return edit_password(6); }
+int hdr_designed_by() { return edit_designed_by(7); }
 
 int hdr_next_prog() { return edit_next_prog(19); }
 int hdr_screen_type() { return edit_screen_type(18, 18); }

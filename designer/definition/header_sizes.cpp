@@ -125,8 +125,9 @@ int edit_area(int row, int help, std::int16_t defhdr::*field, int area_code)
     return key;
 }
 
-// A YES/NO field; Esc keeps the old answer.
-int edit_switch(int row, int help, std::int16_t &value)
+}
+
+int hdr_switch(int row, int help, std::int16_t &value)
 {
     const int answer = input_yesno(row, hdr_value_col, REVVID, help, value ? 1 : 0, K_UP, K_DOWN, K_TAB, K_ESC, 0);
     const int key = ichar;
@@ -135,9 +136,11 @@ int edit_switch(int row, int help, std::int16_t &value)
     return key;
 }
 
+namespace {
+
 int edit_area_page(int row, int help, std::int16_t defhdr::*field, int area_code)
 {
-    const int key = edit_switch(row, help, def_hdr.*field);
+    const int key = hdr_switch(row, help, def_hdr.*field);
     if (key != K_ESC && def_hdr.*field == 0) move_area_fields(area_code);
     return key;
 }
@@ -178,6 +181,6 @@ int hdr_group_footer() { return edit_area(13, 127, &defhdr::group_footer, area_g
 int hdr_page_footer() { return edit_area(14, 128, &defhdr::page_footer, area_page_footer); }
 int hdr_banner() { return edit_area_page(15, 220, &defhdr::banner, area_banner); }
 int hdr_summary() { return edit_area_page(16, 221, &defhdr::summary, area_summary); }
-int hdr_prompts() { return edit_switch(17, 222, def_hdr.display_prompts); }
+int hdr_prompts() { return hdr_switch(17, 222, def_hdr.display_prompts); }
 
 }

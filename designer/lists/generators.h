@@ -10,7 +10,9 @@ namespace designer {
 void *next_table_item();   // list 0 and the x-ref lists: the table file's elements
 void *next_menu_item();    // list 17: one item per menu letter
 void *next_cond_item();    // list 16: five conditions
-void *next_extra_item();   // list 15: Date, Time, Page
+void *next_extra_item();   // list 15: Date, Time, Page, or the designer's extras
+// The extras as read back, off the display and in their own order again.
+void extras_off_screen();
 void *next_comp_item();    // list 19: one item per compute of the computes file
 
 // The table the table-item generator reads: its table file and its name.

@@ -1,5 +1,6 @@
 #include "designer/lists/list_area.h"
 #include "designer/startup/designer_state.h"
+#include "model/kind/designer_kind.h"
 #include "wexlo.h"
 
 namespace designer {
@@ -7,6 +8,13 @@ namespace designer {
 void clear_list_area()
 {
     fill_w(list_heading_row, 2, NORMAL, w_nrows - list_heading_row, 76, ' ');
+}
+
+void show_list_heading()
+{
+    const designer_kind &k = kind();
+    if (k.list_heading_col > 0) disp_w(list_heading_row, k.list_heading_col, BOLD, "%s", k.list_heading);
+    disp_w(list_heading_row, k.processes_heading_col, BOLD, "<Processes>");
 }
 
 bool start_list_command()

@@ -5,6 +5,9 @@ namespace designer {
 inline constexpr int list_heading_row = 4;
 // Blanks rows 4 onward, columns 2 to 77, once a list command is done.
 void clear_list_area();
+// The element lists' heading right of the table name: the designer's own
+// column heading and "<Processes>".
+void show_list_heading();
 // A list command runs on a loaded definition only, and marks it modified.
 bool start_list_command();
 }

@@ -51,7 +51,7 @@ void default_header()
         h.count[n] = 0;
         h.first[n] = 0;
         h.line_items[n] = 1;
-        h.link_kind[n] = 'U';
+        h.link_kind[n] = kind().new_link_kind;
     }
     if (def_fd >= 0) write_def_hdr();
     cnv.rows = h.length;

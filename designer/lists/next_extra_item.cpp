@@ -1,11 +1,13 @@
-// List 15: the extras a report can show (date, time, page number), made once
-// and read back whole once the definition stores them.
+// List 15: the extras a definition can show (a report's date, time and page
+// number, or the designer's own), made once and read back whole once the
+// definition stores them.
 #include "designer/lists/def_lists.h"
 #include "designer/lists/generators.h"
 #include "model/kind/designer_kind.h"
 #include "model/records/elemrec.h"
 #include "model/records/lst_no.h"
 #include "model/records/text_field.h"
+#include "wexlo.h"
 
 #include <array>
 #include <span>
@@ -50,9 +52,20 @@ void *next_extra_item()
     e->type = x.type;
     e->place.prompt_row = 1;
     e->place.prompt_col = 1;
-    e->place.area = area_data;
+    e->place.area = kind().extras_rebuilt_off ? 0 : area_data;
     e->order = static_cast<std::int16_t>(order_extra + index);
     return e;
+}
+
+void extras_off_screen()
+{
+    int index = 0;
+    for (lst_node *p = lst_tab[lst_no::extras].head; p != nullptr; p = p->next, ++index) {
+        auto *e = static_cast<elemrec *>(p->data);
+        if (e == nullptr) continue;
+        e->place.area = 0;
+        e->order = static_cast<std::int16_t>(order_extra + index);
+    }
 }
 
 }

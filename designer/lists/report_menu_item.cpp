@@ -1,5 +1,6 @@
 #include "designer/lists/report_menu_item.h"
 #include "designer/lists/count_ranges.h"
+#include "designer/lists/fill_menu_item.h"
 #include "model/records/elemrec.h"
 #include "model/records/pflags.h"
 #include "model/records/text_field.h"
@@ -53,11 +54,7 @@ void report_menu_item(elemrec &item, char letter, int)
     }
     for (const menu_entry &m : report_menu)
         if (m.letter == letter) {
-            set_text(item.prompt, m.prompt);
-            set_text(item.name, m.name);
-            set_text(item.function, m.action);
-            item.key_code = static_cast<std::int16_t>(m.key);
-            if (m.used) item.pflags |= PF_USED;
+            fill_menu_item(item, m.prompt, m.name, m.action, m.key, m.used);
             if (m.row != 0) {
                 item.place.prompt_row = static_cast<std::uint8_t>(m.row);
                 item.place.prompt_col = static_cast<std::uint8_t>(m.col);

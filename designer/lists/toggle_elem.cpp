@@ -47,6 +47,7 @@ void toggle_elem(int row, void *record)
     }
     e.pflags ^= PF_USED;
     reset_placement(e);
+    if (kind().toggled != nullptr) kind().toggled(e);
     if (row > 0 && dsp_lst != nullptr) dsp_lst(row, &e);
 }
 

@@ -87,9 +87,10 @@ std::vector<std::string> process_lines(const elemrec &e, int list, int mask_widt
     }
     for (int bit = 0; bit < pflag_bits; ++bit) {
         const std::uint32_t b = 1u << bit;
-        if ((e.pflags & b) == 0 || b == PF_USED || b == PF_JOIN) continue;
+        if ((e.pflags & b) == 0 || b == PF_USED || b == PF_JOIN || (b & look.hidden_bits) != 0) continue;
         lines.push_back(bit_line(e, bit, look));
     }
+    if (look.more_lines != nullptr) look.more_lines(e, list, lines);
     return lines;
 }
 
@@ -128,15 +129,15 @@ void paint_panel(int row, void *record, const panel_look &look)
         if (r > last) break;   // the panel ends above the key line
         ndispb_w(r++, look.col, NORMAL, width, line.c_str());
     }
-    const int col0 = mark_col + (cur_lst == lst_no::menu_items ? 16 : look.row_cols);
-    draw_tree_links(row, col0, top, look.col - 1, 2, !lines.empty());
+    const int col0 = mark_col + (cur_lst == lst_no::menu_items ? look.menu_row_cols : look.row_cols);
+    draw_tree_links(row, col0, top, look.col - 1, look.links, !lines.empty());
     for (; r <= last; ++r) ndispb_w(r, look.col, NORMAL, width, "");
 }
 
 void disp_processes(int row, void *record)
 {
     // "Mask>   " and "...>" stay inside the panel's width.
-    static const panel_look report{35, 28, [](int width) { return width - 12; }, nullptr};
+    static const panel_look report{35, 28, 16, 2, [](int width) { return width - 12; }, nullptr};
     paint_panel(row, record, report);
 }
 

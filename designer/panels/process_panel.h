@@ -2,6 +2,7 @@
 // in the program, joined to its list row by connector lines.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,15 @@ namespace designer {
 struct panel_look {
     int col;                             // the panel's first column
     int row_cols;                        // columns of a list row before its connector
+    int menu_row_cols;                   // the same in the menu items' list
+    int links;                           // cells of the connector beside the row
     int (*mask_width)(int panel_width);  // how much of a mask shows before "...>"
     // The line of a process bit the designer fills with its own values; ""
     // for the common line. Null: every line is the common one.
     std::string (*own_line)(const elemrec &e, int bit);
+    std::uint32_t hidden_bits = 0;       // process bits the panel leaves out
+    // Lines the designer adds after the process bits of list `list`; null: none.
+    void (*more_lines)(const elemrec &e, int list, std::vector<std::string> &lines) = nullptr;
 };
 // The panel of the element on list row `row`, painted as `look` says.
 void paint_panel(int row, void *record, const panel_look &look);

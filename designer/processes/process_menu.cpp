@@ -81,12 +81,19 @@ constexpr std::array comp_items = {
     process_item{"Totals            ", comp_totals},
 };
 
+const process_menu &menu_or(const process_menu *own, const process_menu &common)
+{
+    return own != nullptr ? *own : common;
+}
+
 void shown_panel(int row, elemrec &e)
 {
     // The panel belongs to the list under the menu, not to the menu window
     // the dialog left current.
     sel_w(&title_w);
-    auto *paint = dialogs().repaint_panel != nullptr ? dialogs().repaint_panel : disp_processes;
+    auto *paint = dialogs().repaint_panel != nullptr ? dialogs().repaint_panel
+                 : kind().panel != nullptr        ? kind().panel
+                                                  : disp_processes;
     paint(row, &e);
 }
 
@@ -142,21 +149,19 @@ void set_xref_process_hook(void (*hook)(int row, void *record))
 
 void pmenu_elem(int row, void *record)
 {
-    if (record != nullptr && kind().elem_menu != nullptr) kind().elem_menu(row, *static_cast<elemrec *>(record));
-    else if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_r1(), false);
+    if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_or(dialogs().elem_menu, menu_r1()), false);
 }
 
 void pmenu_xref(int row, void *record)
 {
-    if (record != nullptr && kind().xref_menu != nullptr) kind().xref_menu(row, *static_cast<elemrec *>(record));
-    else if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_r2(), false);
+    if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_or(dialogs().xref_menu, menu_r2()), false);
     // A nested x-ref list opened from the menu installed its own menu.
     set_xref_process_hook(pmenu_xref);
 }
 
 void pmenu_link(int row, void *record)
 {
-    if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_r3(), false);
+    if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_or(dialogs().link_menu, menu_r3()), false);
     set_xref_process_hook(pmenu_link);
 }
 
@@ -172,7 +177,7 @@ void pmenu_extra(int row, void *record)
 
 void pmenu_comp(int row, void *record)
 {
-    if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_computes(), false);
+    if (record != nullptr) run_process_menu(row, *static_cast<elemrec *>(record), menu_or(dialogs().comp_menu, menu_computes()), false);
 }
 
 }

@@ -27,6 +27,12 @@ struct process_dialogs {
     process_fn set_comp_totals = nullptr; // computes: Totals
     void (*repaint_panel)(int row, void *record) = nullptr;   // null: the process panel
     void (*repaint_row)(int row, void *record) = nullptr;     // null: the list's row painter
+    // The designer's own menus of list 0, of the x-ref lists by their link
+    // and of the computes; null: the report designer's.
+    const struct process_menu *elem_menu = nullptr;
+    const struct process_menu *xref_menu = nullptr;
+    const struct process_menu *link_menu = nullptr;
+    const struct process_menu *comp_menu = nullptr;
 };
 process_dialogs &dialogs();
 

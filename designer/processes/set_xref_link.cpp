@@ -7,7 +7,6 @@
 #include "designer/startup/designer_state.h"
 #include "designer/xref/del_xref.h"
 #include "designer/xref/xref_link.h"
-#include "model/kind/designer_kind.h"
 #include "model/records/text_field.h"
 #include "wexlo.h"
 
@@ -34,8 +33,7 @@ void set_xref_link(elemrec &e, std::uint32_t bits)
     ndispb_w(list_heading_row, 5, NORMAL, 18, "");
     const std::string table(text(e.table));
     disp_w(list_heading_row, 5, BOLD, " Table <%s> ", table.c_str());
-    if (kind().region_heading_col > 0) disp_w(list_heading_row, kind().region_heading_col, BOLD, "<Region>");
-    disp_w(list_heading_row, kind().processes_heading_col, BOLD, "<Processes>");
+    show_list_heading();
     redraw_lst();
 }
 

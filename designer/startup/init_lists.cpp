@@ -18,7 +18,7 @@ void set_lst_hooks(int list, int first, int rows, int col)
     lstrow_n = rows;
     mark_col = col;
     if (kind().elem_row != nullptr) dsp_lst = kind().elem_row;
-    cur_fn = disp_processes;
+    cur_fn = kind().panel != nullptr ? kind().panel : disp_processes;
     f3_fn = list == lst_no::conditions || list == lst_no::menu_items ? nullptr : kind().f3_hook;
     space_fn = toggle_elem;
     // Only the computes are added, changed and deleted in their list.

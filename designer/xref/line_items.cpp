@@ -13,9 +13,7 @@
 
 namespace designer {
 
-namespace {
-
-void store(elemrec &e, int n)
+void store_line_items(elemrec &e, int n)
 {
     // A link shows at least one record of its table, whatever a file says.
     if (n < 1) n = 1;
@@ -26,8 +24,6 @@ void store(elemrec &e, int n)
     def_hdr.line_items[static_cast<std::size_t>(cur_lst)] = static_cast<std::int16_t>(n);
 }
 
-}
-
 void set_line_items(elemrec &e, int parent, std::uint32_t bits)
 {
     if (cur_lst < 0 || cur_lst >= lst_no::count) return;
@@ -35,8 +31,13 @@ void set_line_items(elemrec &e, int parent, std::uint32_t bits)
         kind().line_items(e, parent, bits);
         return;
     }
+    ask_line_items(e, parent);
+}
+
+void ask_line_items(elemrec &e, int parent)
+{
     if (parent > 0 && parent < lst_no::count) {
-        store(e, def_hdr.line_items[static_cast<std::size_t>(parent)]);
+        store_line_items(e, def_hdr.line_items[static_cast<std::size_t>(parent)]);
         return;
     }
     const int limit = w_nrows - 4;
@@ -57,7 +58,7 @@ void set_line_items(elemrec &e, int parent, std::uint32_t bits)
         errmsg("Too Many Line Items - Limit is %d", limit);
     }
     if (top_w(&win)) delete_w();
-    store(e, n);
+    store_line_items(e, n);
 }
 
 }

@@ -12,7 +12,6 @@
 #include "designer/swap/swap_lists.h"
 #include "designer/xref/line_items.h"
 #include "designer/xref/xref_slots.h"
-#include "model/kind/designer_kind.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
 #include "model/records/text_field.h"
@@ -130,8 +129,7 @@ void show_xref(elemrec &e, int parent)
     keys_w(K_F1, help_prompt, K_ESC, exit_prompt, 0);
     const std::string table(text(e.xref_table));
     disp_w(list_heading_row, 5, BOLD, " Table <%s> ", table.c_str());
-    if (kind().region_heading_col > 0) disp_w(list_heading_row, kind().region_heading_col, BOLD, "<Region>");
-    disp_w(list_heading_row, kind().processes_heading_col, BOLD, "<Processes>");
+    show_list_heading();
     set_xref_process_hook((e.pflags & PF_XREF_INPUT) != 0 ? pmenu_link : pmenu_xref);
     if (lst_no::is_xref(n)) def_hdr.parent[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(parent);
     spread_line_items(n);
@@ -168,7 +166,7 @@ void add_xref(elemrec &e, std::uint32_t bits)
     }
     const auto i = static_cast<std::size_t>(n);
     e.pflags |= bits;
-    def_hdr.link_kind[i] = bits == PF_XREF_UPDATE ? 'U' : 'I';
+    def_hdr.link_kind[i] = link_letter(bits);
     def_hdr.count[i] = 1;
     def_hdr.parent[i] = static_cast<std::int16_t>(parent);
     if (e.pflags & PF_PROTECTED)

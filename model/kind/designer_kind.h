@@ -9,6 +9,16 @@
 struct paint_kind;
 struct elemrec;
 
+// The header dialog's window and fields: each field's handler returns the key
+// that ended it; the first is the definition's name, the second its table.
+struct header_form {
+    int win_row;
+    int win_rows;
+    int count;
+    int (*const *fields)();
+    void (*show)();   // paints every label and value
+};
+
 // The layout text file of a definition: report ".rxt" in the reports
 // directory (2) with four report pages and the input screen image; screen
 // ".sxt" (1) and batch ".bxt" (4), one page per screen of the header's count.
@@ -57,24 +67,31 @@ struct designer_kind {
     // The extras of list 15; null: the report's date, time and page number.
     const extra_kind *extras = nullptr;
     int extra_count = 0;
+    // New extras, and those read back when a definition opens, stand off
+    // the display and in their own order.
+    bool extras_rebuilt_off = false;
     // The field attribute an element gets when it is selected or de-selected.
     int select_field_attr = 1;
-    // The columns of the list heading's "<Region>" (0: none) and "<Processes>".
-    int region_heading_col = 22;
+    // After an element was selected or de-selected and put at its default
+    // place; null: nothing more.
+    void (*toggled)(elemrec &e) = nullptr;
+    // The element lists' heading right of the table name and its column (0:
+    // none), and the column of "<Processes>".
+    const char *list_heading = "<Region>";
+    int list_heading_col = 22;
     int processes_heading_col = 35;
-    // The designer's own header form, run from field `first`, and its
-    // painting; null: the report's.
-    int (*header_dialog)(int first) = nullptr;
-    void (*show_header)() = nullptr;
+    // The designer's own header form; null: the report's.
+    const header_form *header = nullptr;
+    char new_link_kind = 'U';          // every list's link kind in a new definition's header
     // What the designer sets in list n's slot after the common list hooks.
     void (*list_hooks)(int list) = nullptr;
-    // The Process menus of the main table and of an x-ref list reached
-    // through an update link; null: the report's.
-    void (*elem_menu)(int row, elemrec &e) = nullptr;
-    void (*xref_menu)(int row, elemrec &e) = nullptr;
+    // The process panel beside the element lists; null: the report's.
+    void (*panel)(int row, void *record) = nullptr;
     // The line items of a new or re-entered link, with the link's list
     // current; null: the report's.
     void (*line_items)(elemrec &e, int parent, std::uint32_t bits) = nullptr;
+    // After a definition was read back and its lists built; null: nothing.
+    command opened = nullptr;
 };
 
 // The layout rows of the designer's canvas on a screen of screen_rows rows:

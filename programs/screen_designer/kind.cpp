@@ -13,6 +13,7 @@
 #include "screen/shell/screen_lists.h"
 #include "screen/shell/screen_menu_item.h"
 #include "screen/validation/screen_menus.h"
+#include "screen/validation/screen_panel.h"
 
 namespace {
 
@@ -27,8 +28,12 @@ void write_hooks()
     h.bar[bar_menu_opts] = screen::cmd_menu_opts;
     h.file[file_import] = screen::do_import;
     screen::use_list_style();
+    auto &d = dialogs();
+    d.elem_menu = &screen::elem_menu();
+    d.xref_menu = &screen::xref_menu();
+    d.comp_menu = &screen::comp_menu();
     // The panel a process menu repaints is the list's own: none on the extras.
-    dialogs().repaint_panel = [](int row, void *record) {
+    d.repaint_panel = [](int row, void *record) {
         if (cur_fn != nullptr) cur_fn(row, record);
     };
 }
@@ -55,12 +60,10 @@ const designer_kind screen_kind{
     .extras = screen_extras,
     .extra_count = 2,
     .select_field_attr = 2,
-    .region_heading_col = 0,
+    .list_heading_col = 0,
     .processes_heading_col = 25,
-    .header_dialog = screen::header_dialog,
-    .show_header = screen::show_header,
+    .header = &screen::header,
     .list_hooks = screen::list_hooks,
-    .elem_menu = screen::elem_menu,
-    .xref_menu = screen::xref_menu,
+    .panel = screen::disp_processes,
     .line_items = screen::set_line_items,
 };

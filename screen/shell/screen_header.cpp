@@ -3,6 +3,7 @@
 #include "designer/definition/header_fields.h"
 #include "designer/definition/def_state.h"
 #include "designer/startup/designer_state.h"
+#include "model/kind/designer_kind.h"
 #include "model/records/text_field.h"
 #include "field.h"
 #include "wexlo.h"
@@ -102,18 +103,6 @@ void show_header()
     bdisp_w(13, hdr_value_col, REVVID, 8, "%s", str(h.next_prog).c_str());
 }
 
-int header_dialog(int first)
-{
-    if (first < 0 || first >= field_count) first = 0;
-    int win = 0;
-    ncreate_w(5, 14, 14, 32, &win);
-    designer::hdr_keys();
-    frame_w(boxset, 5);
-    show_header();
-    designer::hdr_reaching = K_CR;
-    const int key = do_fields(field_count - first, &fields[first]);
-    if (top_w(&win)) delete_w();
-    return key;
-}
+const header_form header{5, 14, field_count, fields, show_header};
 
 }

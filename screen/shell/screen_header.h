@@ -2,9 +2,11 @@
 // header's words and bytes.
 #pragma once
 
+struct header_form;
+
 namespace screen {
 
-int header_dialog(int first);
+extern const header_form header;
 void show_header();
 // Records: the data rows of a table field, 1 to the screen's columns less 4.
 int hdr_records();

@@ -35,26 +35,22 @@ constexpr designer::process_item comp_items[] = {
     {"display Mask      ", [](elemrec &e) { if (designer::dialogs().set_mask) designer::dialogs().set_mask(e); }},
 };
 
-void pmenu_comp(int row, void *record)
-{
-    static const designer::process_menu menu{comp_items, 25};
-    if (record != nullptr) designer::run_process_menu(row, *static_cast<elemrec *>(record), menu, false);
-}
-
 // The list window runs while the list has options to show; an empty list
 // (no letters) or one the window cannot show is left at once.
 bool list_can_run(int list) { return lst_tab[list].head != nullptr && dsp_lst != nullptr && lstrow_n >= 1; }
 
 }
 
+const designer::process_menu &comp_menu()
+{
+    static const designer::process_menu menu{comp_items, 25};
+    return menu;
+}
+
 void list_hooks(int list)
 {
-    cur_fn = list == lst_no::extras || list == lst_no::conditions ? nullptr : disp_processes;
-    switch (list) {
-    case lst_no::conditions: f4_fn = edit_global_cond; break;
-    case lst_no::computes: f4_fn = pmenu_comp; break;
-    default: break;
-    }
+    if (list == lst_no::extras || list == lst_no::conditions) cur_fn = nullptr;
+    if (list == lst_no::conditions) f4_fn = edit_global_cond;
 }
 
 void use_list_style()
@@ -78,7 +74,7 @@ void cmd_data()
     if (!designer::start_list_command()) return;
     const std::string table(text(def_hdr.table));
     disp_w(designer::list_heading_row, 6, BOLD, "Table <%s>", table.c_str());
-    disp_w(designer::list_heading_row, 25, BOLD, "<Processes>");
+    designer::show_list_heading();
     sel_lst(lst_no::main_table);
     edit_lst();
     renum_order();

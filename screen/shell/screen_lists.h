@@ -2,7 +2,14 @@
 // the list commands Maintenance and meNu.
 #pragma once
 
+namespace designer {
+struct process_menu;
+}
+
 namespace screen {
+
+// The Process menu of the computes: they have no totals.
+const designer::process_menu &comp_menu();
 
 // What the screen designer sets in list n's slot after the common hooks.
 void list_hooks(int list);

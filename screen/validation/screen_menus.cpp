@@ -46,17 +46,17 @@ std::vector<process_item> s2_items()
 
 }
 
-void elem_menu(int row, elemrec &e)
+const designer::process_menu &elem_menu()
 {
     static const designer::process_menu menu{s1_items, 20};
-    designer::run_process_menu(row, e, menu, false);
+    return menu;
 }
 
-void xref_menu(int row, elemrec &e)
+const designer::process_menu &xref_menu()
 {
     static const std::vector<process_item> items = s2_items();
     static const designer::process_menu menu{items, 21};
-    designer::run_process_menu(row, e, menu, false);
+    return menu;
 }
 
 }

@@ -2,9 +2,11 @@
 // reached through an update link.
 #pragma once
 
-struct elemrec;
+namespace designer {
+struct process_menu;
+}
 
 namespace screen {
-void elem_menu(int row, elemrec &e);
-void xref_menu(int row, elemrec &e);
+const designer::process_menu &elem_menu();
+const designer::process_menu &xref_menu();
 }

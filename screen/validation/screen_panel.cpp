@@ -35,7 +35,7 @@ std::string own_line(const elemrec &e, int bit)
 
 void disp_processes(int row, void *record)
 {
-    static const designer::panel_look look{25, 18, [](int) { return w_ncols - 42; }, own_line};
+    static const designer::panel_look look{25, 18, 16, 2, [](int) { return w_ncols - 42; }, own_line};
     designer::paint_panel(row, record, look);
 }
 

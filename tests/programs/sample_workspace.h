@@ -36,12 +36,26 @@ public:
     {
         return testing_support::run_program(testing_support::built_program("report-designer"), dir_.path, script);
     }
+    // The batch designer over the same workspace.
+    testing_support::program_run run_batch(const std::string &script) const
+    {
+        return testing_support::run_program(testing_support::built_program("batch-designer"), dir_.path, script);
+    }
     fs::path report(const std::string &file) const { return dir_.path / "reports" / file; }
     fs::path record(const std::string &file) const { return dir_.path / "records" / file; }
+    std::string batch_bytes(const std::string &file) const
+    {
+        std::ifstream in(dir_.path / "batches" / file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
     std::string bytes(const std::string &file) const
     {
         std::ifstream in(report(file), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void write_batch(const std::string &file, const std::string &b) const
+    {
+        std::ofstream(dir_.path / "batches" / file, std::ios::binary | std::ios::trunc) << b;
     }
     void write(const std::string &file, const std::string &b) const
     {

@@ -1,0 +1,393 @@
+// The batch designer as a user meets it: a new batch over the sample
+// workspace's customers through its seven-field header, processes set on the
+// driving table's elements through F4 and F3, links of each kind to the
+// orders, then the bytes of the saved .upd read back and the batch opened again.
+#include "tests/programs/sample_workspace.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using sample::i16;
+using sample::repeat;
+using sample::shown;
+using sample::text;
+using sample::u32;
+
+// Header and element record offsets.
+constexpr std::size_t full_screen_at = 308;
+constexpr std::size_t area_at = 179, pflags_at = 180, line_items_at = 184, xref_table_at = 187;
+constexpr std::size_t value_at = 355, order_at = 478;
+constexpr std::uint32_t copy = 1u << 4, set = 1u << 5, increment = 1u << 6, function = 1u << 7, used = 1u << 15;
+constexpr std::uint32_t input = 1u << 9, update = 1u << 10, output = 1u << 22, append = 1u << 23;
+
+std::size_t link_kind_at(int list) { return 124 + 2 * static_cast<std::size_t>(list); }
+std::size_t line_count_at(int list) { return 84 + 2 * static_cast<std::size_t>(list); }
+
+// File New of "bat" over the customers, the header's fields left as they are
+// but Full Screen ("y" or "n", which also leave the switch); ends in the
+// driving table's list on CUSTNO.
+std::string new_batch(const char *full_screen)
+{
+    return "nbat<Enter>y<Enter><Enter><Enter>" + std::string(full_screen) + "<Enter><Enter>";
+}
+// File Header from the list: the password and designer fields passed, the
+// switch set, the next program passed; then Save from the File pull-down.
+std::string header_switch(const char *full_screen)
+{
+    return "<Esc>fh<Enter><Enter>" + std::string(full_screen) + "<Enter>s";
+}
+// File Open of "bat": the bar then stands on Maintenance.
+const std::string open_batch = "o<Enter>m";
+const std::string save = "<Esc>fs";
+
+std::string down(int n) { return repeat("<Down>", n); }
+// The list's rows, from CUSTNO.
+constexpr int custno = 0, name = 1, address1 = 2, address2 = 3, balance = 4;
+
+// field Set with `value` on the element `rows` below the current one.
+std::string set_value(int rows, const std::string &value) { return down(rows) + "<F4>s" + value + "<Enter><Esc>"; }
+
+class BatchDesigner : public ::testing::Test {
+protected:
+    testing_support::program_run run(const std::string &keys) const
+    {
+        auto r = ws_->run_batch(keys);
+        EXPECT_EQ(r.status, 99) << r.stderr_text;
+        return r;
+    }
+    std::string saved() const { return ws_->batch_bytes("bat.upd"); }
+    // The saved record of the driving table's element, by name and occurrence.
+    std::string element(const std::string &name_text, int occ = 0) const
+    {
+        const std::string f = saved();
+        const std::size_t at = sample::element_at(f, 0, name_text, occ);
+        EXPECT_NE(at, std::string::npos) << name_text;
+        return at == std::string::npos ? std::string(sample::rec, '\0') : f.substr(at, sample::rec);
+    }
+    // The process order numbers of NAME, ADDRESS<01>, ADDRESS<02>, BALANCE.
+    std::vector<int> orders() const
+    {
+        return {i16(element("NAME"), order_at), i16(element("ADDRESS", 1), order_at),
+                i16(element("ADDRESS", 2), order_at), i16(element("BALANCE"), order_at)};
+    }
+    // A workspace of its own for the next case of a table.
+    void fresh() { ws_ = std::make_unique<sample::workspace>(); }
+    std::unique_ptr<sample::workspace> ws_ = std::make_unique<sample::workspace>();
+};
+
+TEST_F(BatchDesigner, HeaderShowsSevenFieldsAndStoresFullScreen)
+{
+    const auto r = run(new_batch("y") + save);
+    for (const char *label : {"Batch Name ... : bat", "Driving Table  : cust", "Text File Name : bat",
+                              "Password File  : ", "Designed By .. : ", "Full Screen .. : YES", "Next Prog .... : "})
+        EXPECT_TRUE(shown(r, label)) << label;
+    EXPECT_FALSE(shown(r, "Report Length"));
+    EXPECT_TRUE(shown(r, "Table <cust>   <Order>       <Processes>"));
+    EXPECT_TRUE(shown(r, "F3 Order"));
+    EXPECT_FALSE(shown(r, "bad dsp_lst"));
+    const std::string f = saved();
+    ASSERT_GE(f.size(), sample::rec);
+    EXPECT_EQ(i16(f, full_screen_at), 1);
+    for (int n = 0; n < 20; ++n) EXPECT_EQ(i16(f, link_kind_at(n)), 'I') << n;
+
+    // Opened again, File Header shows the switch as saved.
+    const auto again = run(open_batch + "<Esc>fh");
+    EXPECT_TRUE(again.last().rows[0].find("bat") != std::string::npos);
+    EXPECT_TRUE(shown(again, "Full Screen .. : YES"));
+}
+
+TEST_F(BatchDesigner, FullScreenNoClearsTheDisplayFlagsAndYesDoesNotBringThemBack)
+{
+    run(new_batch("y") + down(name) + " " + save);
+    EXPECT_EQ(element("NAME")[area_at], 1);
+    EXPECT_NE(u32(element("NAME"), pflags_at) & used, 0u);
+
+    run(open_batch + header_switch("n"));
+    EXPECT_EQ(i16(saved(), full_screen_at), 0);
+    EXPECT_EQ(element("NAME")[area_at], 0);
+    EXPECT_EQ(element("CUSTNO")[area_at], 0);
+
+    run(open_batch + header_switch("y"));
+    EXPECT_EQ(i16(saved(), full_screen_at), 1);
+    EXPECT_EQ(element("NAME")[area_at], 0);
+}
+
+TEST_F(BatchDesigner, BackgroundBatchRefusesDesignExtrasAndDisplayOnScreen)
+{
+    struct refusal { const char *what; std::string keys; };
+    const refusal cases[] = {
+        {"Design", "<Esc>d"},
+        {"eXtras", "<Esc>x"},
+        {"display on scReen", "<F4>r"},
+    };
+    for (const auto &c : cases) {
+        fresh();
+        const auto r = run(new_batch("n") + c.keys);
+        EXPECT_TRUE(shown(r, "This Program runs in the Background")) << c.what;
+        EXPECT_FALSE(shown(r, " <Extra Options> ")) << c.what;
+    }
+    // With a display screen the switch flips the element's flag.
+    fresh();
+    run(new_batch("y") + down(name) + "<F4>r<Esc>" + save);
+    EXPECT_EQ(element("NAME")[area_at], 0);
+    fresh();
+    const auto r = run(new_batch("y") + "<Esc>x");
+    EXPECT_TRUE(shown(r, " <Extra Options> "));
+}
+
+TEST_F(BatchDesigner, OrderNumbersFollowTheSetProcessesAndEscGivesNone)
+{
+    const auto r = run(new_batch("y") + set_value(name, "Alpha") + set_value(1, "Beta") + set_value(1, "Gamma") +
+                       down(1) + "<F4>s<Esc><Esc>" + save);
+    EXPECT_EQ(orders(), (std::vector<int>{1, 2, 3, 0}));
+    const std::string n = element("NAME");
+    EXPECT_EQ(text(n, value_at, 31), "Alpha");
+    EXPECT_NE(u32(n, pflags_at) & set, 0u);
+    // Esc in the value dialog sets nothing and numbers nothing.
+    EXPECT_EQ(u32(element("BALANCE"), pflags_at) & set, 0u);
+    EXPECT_TRUE(shown(r, " Set Default "));
+    EXPECT_TRUE(shown(r, "Set to (Gamma)"));
+}
+
+TEST_F(BatchDesigner, F3MovesAnElementInTheOrderAndKeepsItDense)
+{
+    run(new_batch("y") + set_value(name, "Alpha") + set_value(1, "Beta") + set_value(1, "Gamma") + save);
+    struct step { const char *what; std::string keys; std::vector<int> after; const char *message; };
+    const step steps[] = {
+        // ADDRESS<02> from 3 to 1: the others move up.
+        {"to 1", down(address2) + "<F3>" + repeat("<Del>", 3) + "1<Enter>", {2, 3, 1, 0}, ""},
+        // ADDRESS<01> from 3 to 7: nobody holds 7, so it stays last.
+        {"to 7", down(address1) + "<F3>" + repeat("<Del>", 3) + "7<Enter>", {2, 3, 1, 0}, ""},
+        {"to 0", down(name) + "<F3>" + repeat("<Del>", 3) + "0<Enter><Enter><Esc>", {2, 3, 1, 0},
+         "You Must Have a Process Number"},
+        // Deleting NAME's only process takes its number; the rest close up.
+        {"delete", down(name) + "<F4>sd<Esc>", {0, 2, 1, 0}, ""},
+        {"no process", down(balance) + "<F4><Esc><F3>", {0, 2, 1, 0}, "There are no processes for this field"},
+    };
+    for (const auto &s : steps) {
+        const auto r = run(open_batch + s.keys + save);
+        EXPECT_EQ(orders(), s.after) << s.what;
+        if (s.message[0] != '\0') {
+            EXPECT_TRUE(shown(r, s.message)) << s.what;
+        }
+    }
+    EXPECT_EQ(u32(element("NAME"), pflags_at) & set, 0u);
+}
+
+TEST_F(BatchDesigner, DeletingOneProcessKeepsTheNumberWhileAnotherIsLeft)
+{
+    run(new_batch("y") + set_value(name, "Alpha") + set_value(1, "Beta") + "<Up><F4>ufn<Enter>n<Esc>" + save);
+    EXPECT_EQ(orders(), (std::vector<int>{1, 2, 0, 0}));
+    EXPECT_EQ(text(element("NAME"), 238, 32), "fn");
+
+    run(open_batch + down(name) + "<F4>sd<Esc>" + save);
+    EXPECT_EQ(orders(), (std::vector<int>{1, 2, 0, 0}));
+    EXPECT_EQ(u32(element("NAME"), pflags_at) & (set | function), function);
+
+    run(open_batch + down(name) + "<F4>ud<Esc>" + save);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 1, 0, 0}));
+}
+
+TEST_F(BatchDesigner, CopyNumbersItsElementAndItsDeleteKeepsTheNumberOnlyForAnotherProcess)
+{
+    // NAME copies ADDRESS<01>, picked in the customers' elements.
+    const std::string copy_address = "<F4>f<Down><Enter><Esc>";
+    const auto r = run(new_batch("y") + down(name) + copy_address + set_value(1, "Beta") + save);
+    EXPECT_TRUE(shown(r, "Copy (ADDRESS)[1] from (cust)"));
+    EXPECT_EQ(orders(), (std::vector<int>{1, 2, 0, 0}));
+    const std::string n = element("NAME");
+    EXPECT_NE(u32(n, pflags_at) & copy, 0u);
+    EXPECT_EQ(text(n, 220, 12), "ADDRESS");
+
+    // With a user function beside it, deleting the copy keeps the number ...
+    run(open_batch + down(name) + "<F4>ufn<Enter>n" + "fd<Esc>" + save);
+    EXPECT_EQ(orders(), (std::vector<int>{1, 2, 0, 0}));
+    EXPECT_EQ(u32(element("NAME"), pflags_at) & (copy | function), function);
+    // ... and the last process going takes it.
+    run(open_batch + down(name) + "<F4>ud<Esc>" + save);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 1, 0, 0}));
+}
+
+TEST_F(BatchDesigner, ExtrasAreDateAndTimeAndComeBackOffTheScreen)
+{
+    const auto r = run(new_batch("y") + "<Esc>x <Esc>" + "fs");
+    EXPECT_TRUE(shown(r, " <Extra Options> "));
+    EXPECT_TRUE(shown(r, "Date"));
+    EXPECT_FALSE(shown(r, "Page"));
+    std::string f = saved();
+    ASSERT_EQ(i16(f, 4 + 2 * 15), 2);
+    std::size_t date = sample::element_at(f, 15, "Date");
+    ASSERT_NE(date, std::string::npos);
+    EXPECT_EQ(f[date + area_at], 1);   // selected: shown
+    EXPECT_EQ(i16(f, date + 270), 30000);
+
+    // Opened again, the extra is off the display until shown again.
+    run(open_batch + save);
+    f = saved();
+    date = sample::element_at(f, 15, "Date");
+    ASSERT_NE(date, std::string::npos);
+    EXPECT_EQ(f[date + area_at], 0);
+    EXPECT_NE(u32(f, date + pflags_at) & used, 0u);
+}
+
+TEST_F(BatchDesigner, MenuItemsComeFromTheBatchTable)
+{
+    run(new_batch("y") + save);
+    const std::string f = saved();
+    ASSERT_EQ(i16(f, 4 + 2 * 17), 13);
+    struct item { const char *name; const char *prompt; const char *action; int key; bool selected; };
+    const item items[] = {
+        {"Add", "Add", "Add", 273, true},      {"Inquire", "Inquire", "Inq", 276, true},
+        {"PgDn", "PageDown", "PgDn", 271, false}, {"Popup", "", "Popup", 277, false},
+    };
+    for (const auto &it : items) {
+        const std::size_t at = sample::element_at(f, 17, it.name);
+        ASSERT_NE(at, std::string::npos) << it.name;
+        EXPECT_EQ(text(f, at + 56, 31), it.prompt) << it.name;
+        EXPECT_EQ(text(f, at + 238, 32), it.action) << it.name;
+        EXPECT_EQ(i16(f, at + 272), it.key) << it.name;
+        EXPECT_EQ((u32(f, at + pflags_at) & used) != 0, it.selected) << it.name;
+        EXPECT_EQ(f[at + area_at], 0) << it.name;
+        EXPECT_EQ(text(f, at, 11), "menu") << it.name;
+    }
+}
+
+TEST_F(BatchDesigner, IncrementTakesANumberAndIsRefusedASecondTimeOrOffAKey)
+{
+    const auto r = run(new_batch("y") + "<F4>i100<Enter><Esc>" + down(balance) + "<F4>i<Enter><Esc>" + save);
+    EXPECT_TRUE(shown(r, " Auto Start Value "));
+    EXPECT_TRUE(shown(r, "Auto Increment Field already set"));
+    const std::string c = element("CUSTNO");
+    EXPECT_NE(u32(c, pflags_at) & increment, 0u);
+    EXPECT_EQ(text(c, value_at, 31), "100");
+    EXPECT_EQ(i16(c, order_at), 1);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 0, 0, 0}));
+
+    // Without the key's increment, BALANCE (no key) is refused and numbered nowhere.
+    const auto off = run(open_batch + "<F4>id<Esc>" + down(balance) + "<F4>i<Enter><Esc>" + save);
+    EXPECT_TRUE(shown(off, "This is Not Numeric Key Field"));
+    EXPECT_EQ(i16(element("CUSTNO"), order_at), 0);
+    EXPECT_EQ(u32(element("BALANCE"), pflags_at) & increment, 0u);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(BatchDesigner, AnIncrementDroppedOnOpenGivesItsNumberBack)
+{
+    run(new_batch("y") + set_value(name, "Alpha") + set_value(1, "Beta") + save);
+    // NAME, a text of no key, holds an increment in place of its Set, as no
+    // dialog would give it; opening drops the increment.
+    std::string f = saved();
+    const std::size_t at = sample::element_at(f, 0, "NAME");
+    ASSERT_NE(at, std::string::npos);
+    sample::put_u32(f, at + pflags_at, (u32(f, at + pflags_at) & ~set) | increment);
+    ws_->write_batch("bat.upd", f);
+
+    run(open_batch + save);
+    EXPECT_EQ(u32(element("NAME"), pflags_at) & increment, 0u);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 1, 0, 0}));
+
+    // The refusal itself: "This is Not Numeric Key Field", and no number.
+    const auto r = run(open_batch + down(name) + "<F4>i<Enter><Esc>" + save);
+    EXPECT_TRUE(shown(r, "This is Not Numeric Key Field"));
+    EXPECT_EQ(orders(), (std::vector<int>{0, 1, 0, 0}));
+}
+
+TEST_F(BatchDesigner, DeselectingRenumbersTheRest)
+{
+    run(new_batch("y") + set_value(name, "Alpha") + set_value(1, "Beta") + set_value(1, "Gamma") + "<Up> " + save);
+    EXPECT_EQ(orders(), (std::vector<int>{1, 0, 2, 0}));
+    EXPECT_EQ(u32(element("ADDRESS", 1), pflags_at) & used, 0u);
+    // Selected again, it comes last.
+    run(open_batch + down(address1) + " " + save);
+    EXPECT_EQ(orders(), (std::vector<int>{1, 3, 2, 0}));
+}
+
+TEST_F(BatchDesigner, ListRowShowsTheOrderNumberAndThePanelTheDisplayFlag)
+{
+    const auto r = run(new_batch("y") + set_value(name, "Alpha") + set_value(1, "Beta") + "<Up>");
+    const auto &s = r.last();
+    EXPECT_EQ(s.text(7, 6, 10), "NAME      ");
+    EXPECT_EQ(s.text(7, 22, 3), "1  ");
+    EXPECT_EQ(s.text(8, 22, 3), "2  ");
+    EXPECT_EQ(s.text(6, 22, 3), "   ");
+    EXPECT_TRUE(shown(r, "Set to (Alpha)"));
+    EXPECT_TRUE(shown(r, "Display on Screen"));
+}
+
+struct link_case {
+    const char *what;
+    const char *key;        // in the Link Types menu
+    std::string line_items; // typed into the line items dialog; empty: none asked
+    std::uint32_t bit;
+    char kind;
+    int items;
+    const char *label;
+};
+
+TEST_F(BatchDesigner, EachLinkTypeStoresItsKindAndLineItems)
+{
+    const link_case cases[] = {
+        {"input", "i", repeat("<Del>", 2) + "3<Enter>", input, 'I', 3, "X-ref Input (orders)"},
+        {"update", "u", "", update, 'U', 1, "X-ref Update (orders)"},
+        {"append", "a", "", append, 'A', 1, "X-ref Append (orders)"},
+        {"output", "o", "", output, 'O', 1, "X-ref Output (orders)"},
+    };
+    for (const auto &c : cases) {
+        fresh();
+        // The link from CUSTNO to the orders, out of their list and the menu;
+        // then Space tries to de-select the linked element.
+        const auto r = run(new_batch("y") + "<F4>x" + c.key + "<Down><Enter>" + c.line_items + "<Esc><Esc> <Enter>" +
+                           save);
+        EXPECT_TRUE(shown(r, "Link Types ")) << c.what;
+        EXPECT_TRUE(shown(r, "Table <orders>")) << c.what;
+        EXPECT_EQ(shown(r, " No. of Line Items"), !c.line_items.empty()) << c.what;
+        EXPECT_TRUE(shown(r, c.label)) << c.what;
+        EXPECT_TRUE(shown(r, "Remove all X-Ref Processes before de-selecting")) << c.what;
+        const std::string f = saved();
+        const std::string e = element("CUSTNO");
+        EXPECT_NE(u32(e, pflags_at) & used, 0u) << c.what;
+        EXPECT_EQ(u32(e, pflags_at) & (input | update | append | output), c.bit) << c.what;
+        EXPECT_EQ(text(e, xref_table_at, 11), "orders") << c.what;
+        EXPECT_EQ(text(e, line_items_at, 3), std::to_string(c.items)) << c.what;
+        EXPECT_EQ(i16(f, link_kind_at(1)), c.kind) << c.what;
+        EXPECT_EQ(i16(f, line_count_at(1)), c.items) << c.what;
+        EXPECT_EQ(i16(f, 4 + 2), 8) << c.what;   // the orders' eight elements
+
+        // Opened again, the held link goes straight to its question.
+        const auto again = run(open_batch + "<F4>x");
+        EXPECT_TRUE(shown(again, " Xref Link ? ")) << c.what;
+        EXPECT_FALSE(shown(again, "Link Types ")) << c.what;
+    }
+}
+
+// Whether the last screen shows text on some row.
+bool on_last(const testing_support::program_run &r, const std::string &what)
+{
+    for (const auto &row : r.last().rows)
+        if (row.find(what) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(BatchDesigner, AnInputListOffersOnlyItsShortMenu)
+{
+    const auto r = run(new_batch("y") + "<F4>xi<Down><Enter>" + repeat("<Del>", 2) + "2<Enter><F4>");
+    EXPECT_TRUE(on_last(r, "display on scReen "));
+    EXPECT_TRUE(on_last(r, "set Join          "));
+    EXPECT_FALSE(on_last(r, "field Increment   "));
+    EXPECT_FALSE(on_last(r, "Conditional       "));
+}
+
+TEST_F(BatchDesigner, AnOutputListRefusesAnInputLinkAndOffersItsOwnMenu)
+{
+    const auto r = run(new_batch("y") + "<F4>xo<Down><Enter>" + "<F4>x");
+    EXPECT_TRUE(shown(r, "field Increment   "));
+    EXPECT_TRUE(shown(r, "set Join          "));
+    EXPECT_TRUE(shown(r, "X-Ref's from Output/Append files are disallowed"));
+}
+
+}
