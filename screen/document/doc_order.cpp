@@ -70,9 +70,7 @@ void doc_order_head(int list, int screen_no)
 
 void doc_order_list(int list)
 {
-    // Every list gets at least its first screen, so that an empty one is seen.
-    int most = highest_screen(list);
-    if (most < 1) most = 1;
+    const int most = highest_screen(list);
     for (int s = 1; s <= most; ++s) {
         sel_lst(list);
         doc_order_head(list, s);

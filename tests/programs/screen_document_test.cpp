@@ -1,7 +1,7 @@
 // Generate Document in the screen designer as a user meets it: a screen
 // definition over the sample customers built in the designer (its header, a
 // range on CUSTNO, CUSTNO moved by F7 onto a new second screen with text
-// typed there), printed to the file device and read back page by page.
+// typed there, a condition and a compute), printed to the file device and read back page by page.
 #include "tests/programs/doc_pages.h"
 #include "tests/programs/screen_shell_workspace.h"
 
@@ -23,9 +23,12 @@ constexpr int lines = 66;   // the built-in printer's page
 // Boxes Yes, I/O Messages No; Screen Type Both; Next Prog "nextone".
 const std::string header_fields = "<Enter><Enter><Enter>" + repeat("<Del>", 2) + "12" + "nyn" +
                                   "<Down><Down><Enter>" + "nextone<Enter>";
-// A range on CUSTNO, then Design: F7 moves it onto a new second screen, where
-// "Hello" is typed on row 3.
-const std::string build = "m<F4>ay123<Enter>99999<Enter><Esc><Esc>fs<Esc>"
+// A range on CUSTNO; overflow wrap and the condition NAME = "SMITH" on NAME;
+// a compute "total" = BALANCE + 10; then Design: F7 moves CUSTNO onto a new
+// second screen, where "Hello" is typed on row 3.
+const std::string build = "m<F4>ay123<Enter>99999<Enter><Esc>"
+                          "<Down><F4>wc<F4>a<Enter>=lSMITH<Enter>x<Esc><Esc><Esc>fs<Esc>"
+                          "ctotal<Enter><Enter>n<F2><Down><Enter>+u10<Enter>x<Esc>"
                           "d<F7><Enter>y<F3><Down><Down>Hello<Esc><Esc>fs<Esc>";
 // Generate Document printed to "File", the viewer declined.
 const std::string document = "gd<Enter>n<Esc>";
@@ -48,9 +51,10 @@ TEST_F(ScreenDocument, TheEightSectionsOfADesignedScreenGoToTheFileDevice)
     EXPECT_TRUE(shown(r, "Print the report"));
     EXPECT_TRUE(shown(r, "View Document"));
     const std::vector<page> ps = pages();
-    // Cover, header, the order of screens 1 and 2, menu options, extras, the
-    // layouts of screens 1 and 2, formats, computations, conditions.
-    ASSERT_EQ(ps.size(), 11u);
+    // Cover, header, the order of screens 1 and 2 and of the computes' screen,
+    // menu options, extras, the layouts of screens 1 and 2, formats,
+    // computations, conditions.
+    ASSERT_EQ(ps.size(), 12u);
     expect_numbered(ps);
 
     const page &cover = ps[0];
@@ -72,12 +76,14 @@ TEST_F(ScreenDocument, TheEightSectionsOfADesignedScreenGoToTheFileDevice)
         {28, "I/O Messages    - NO "},   {30, "Screen Type     - Key & Menu"}, {32, "Next Program    - nextone"}};
     for (const auto &[row, text] : header_lines) expect_text(header, row, 20, text);
 
-    // The order pages: screen 1 has no Used element, CUSTNO is on screen 2.
+    // The order pages: NAME stays on screen 1, CUSTNO is on screen 2.
     const page &first = ps[2];
     expect_text(first, 4, 2, "Processing Order and Screen Positioning   Table : cust");
     expect_text(first, 7, 25, "Screen Number :   1");
     expect_text(first, 8, 25, std::string(18, '-') + " ");
-    expect_text(first, 15, 24, "No Prompts Defined For This Screen");
+    expect_text(first, 15, 1, "  2     N    Customer name");
+    expect_text(first, 16, 14, "NAME ");
+    expect_text(first, 15, 45, "(  2,  1)  (  2, 15)");
     expect_text(first, lines - 9, 2, "+" + std::string(76, '-') + "+");
     expect_text(first, lines - 8, 5, "U - Unique Key");
     expect_text(first, lines - 8, 30, "1 - Normal");
@@ -89,8 +95,13 @@ TEST_F(ScreenDocument, TheEightSectionsOfADesignedScreenGoToTheFileDevice)
     expect_text(second, 16, 14, "CUSTNO ");
     expect_text(second, 15, 45, "(  1,  1)  (  1, 17)");
     expect_text(second, 15, 71, " 2    1");
+    EXPECT_FALSE(second.has("NAME"));
+    const page &computed = ps[4];
+    expect_text(computed, 4, 44, "Computed Fields");
+    expect_text(computed, 7, 25, "Screen Number :   1");
+    expect_text(computed, 15, 1, "20000        total");
 
-    const page &options = ps[4];
+    const page &options = ps[5];
     expect_text(options, 4, 2, "Menu Options");
     expect_text(options, 11, 20, "Key         Action          Prompt");
     expect_text(options, 15, 2, "Add");
@@ -100,25 +111,28 @@ TEST_F(ScreenDocument, TheEightSectionsOfADesignedScreenGoToTheFileDevice)
     expect_text(options, 15, 47, "(  1,  1)");
     expect_text(options, 18, 2, "Change");
     expect_text(options, lines - 11, 2, "+");   // the shared legend
-    expect_text(ps[5], 15, 24, "No Extras Defined For This Screen");
+    expect_text(ps[6], 15, 24, "No Extras Defined For This Screen");
 
     // Layouts: the screen from print row 14, the elements and the options
     // over it, the key line under it (Both: each option's key and label).
-    const page &layout2 = ps[7];
+    const page &layout2 = ps[8];
     expect_text(layout2, 4, 2, "Screen Layouts");
     expect_text(layout2, 7, 25, "Screen Number :   2");
     expect_text(layout2, 11, 1, "         1");
     expect_text(layout2, 12, 1, "1234567890");
     expect_text(layout2, 14, 1, "Customer number 999999 ");
     expect_text(layout2, 16, 1, "Hello ");
-    expect_text(layout2, 37, 1, " F1 Help  F2 Add  F3 Chg  ");
+    expect_text(layout2, 37, 1, " F1 Help  F2 Add  F3 Chg  F4 Del  F5 Inq  ");
     expect_text(layout2, 38, 1, "-----");   // the second ruler
-    const page &layout1 = ps[6];
+    const page &layout1 = ps[7];
     expect_text(layout1, 7, 25, "Screen Number :   1");
+    expect_text(layout1, 14, 1, "Inquire ");   // the options, all at (1, 1)
+    expect_text(layout1, 15, 1, "Customer name " + std::string(30, 'X') + " ");
     EXPECT_FALSE(layout1.has("Customer number"));
     EXPECT_FALSE(layout1.has("Hello"));
+    EXPECT_FALSE(layout1.has("Z,ZZ9.99-"));   // computes are not marked
 
-    const page &formats = ps[8];
+    const page &formats = ps[9];
     expect_text(formats, 4, 2, "Display Formats and Validation Criteria");
     expect_text(formats, 7, 32, "Table : cust");
     const int field = formats.row_of("Field :   1");
@@ -129,31 +143,47 @@ TEST_F(ScreenDocument, TheEightSectionsOfADesignedScreenGoToTheFileDevice)
     expect_text(formats, field + 3, 1, "Display on Screen :   2");
     expect_text(formats, field + 4, 1, "Range Check Defined : (123) to (99999)");
 
-    expect_text(ps[9], 4, 2, "Computation Details");
-    EXPECT_TRUE(ps[9].has("No Computations Defined For This Screen"));
-    expect_text(ps[10], 4, 2, "Global Conditions");
-    EXPECT_TRUE(ps[10].has("No Conditionals Defined For This Screen"));
+    const int name = formats.row_of("Field :   2");
+    ASSERT_GT(name, field);
+    expect_text(formats, name + 1, 20, "Short Name  : NAME");
+    const std::pair<int, std::string> name_lines[] = {
+        {4, "Conditional Selection Defined"}, {5, "       If"}, {6, "           cust.NAME"}, {7, "           ="},
+        {8, "           \"SMITH\""}, {9, "       then accept input."}, {10, "Overflow Wrap is enabled."}};
+    for (const auto &[offset, text] : name_lines) expect_text(formats, name + offset, 1, text + " ");
+    expect_text(formats, name + 11, 1, std::string(80, '-'));
+
+    const page &computes = ps[10];
+    expect_text(computes, 4, 2, "Computation Details");
+    const int compute = computes.row_of("Compute Name : total");
+    ASSERT_GT(compute, 0);
+    expect_text(computes, compute - 1, 1, std::string(80, '-'));
+    const std::pair<int, std::string> compute_lines[] = {{1, "      Prompt : total"}, {2, "        Mask : Z,ZZ9.99-"},
+                                                         {3, "Compute : total = "},  {4, "           cust.BALANCE "},
+                                                         {5, "           + "},       {6, "           10 "}};
+    for (const auto &[offset, text] : compute_lines) expect_text(computes, compute + offset, 1, text);
+    expect_text(ps[11], 4, 2, "Global Conditions");
+    EXPECT_TRUE(ps[11].has("No Conditionals Defined For This Screen"));
     EXPECT_EQ(find_page(ps, "Report"), nullptr);
 }
 
 // A new definition whose elements are neither selected nor placed: the
-// header's defaults, no prompts on screen 1, and the layouts for screen 0.
+// header's defaults and the layouts for screen 0.
 TEST_F(ScreenDocument, ANewDefinitionPrintsItsDefaultsAndNoPrompts)
 {
     const auto r = ws_.run(new_sales + save + document);
     ASSERT_EQ(r.status, 99) << r.stderr_text;
     const std::vector<page> ps = pages();
-    ASSERT_EQ(ps.size(), 9u);
+    // No element is on a screen: section 2 has no page.
+    ASSERT_EQ(ps.size(), 8u);
     expect_numbered(ps);
     expect_text(ps[1], 24, 20, "Auto Update     - YES");
     expect_text(ps[1], 30, 20, "Screen Type     - Menu Bar  ");
-    expect_text(ps[2], 7, 25, "Screen Number :   1");
-    expect_text(ps[2], 15, 24, "No Prompts Defined For This Screen");
-    const page &layouts = ps[5];
+    expect_text(ps[2], 4, 2, "Menu Options");
+    const page &layouts = ps[4];
     expect_text(layouts, 4, 2, "Screen Layouts");
     expect_text(layouts, 7, 25, "Screen Number :   0");
     expect_text(layouts, 15, 24, "No Prompts Defined For This Screen");
-    expect_text(ps[6], 10, 24, "No Prompts Defined For This Table");
+    expect_text(ps[5], 10, 24, "No Prompts Defined For This Table");
 }
 
 // Without a definition the command refuses and prints nothing.
