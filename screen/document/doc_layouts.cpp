@@ -40,13 +40,19 @@ void doc_layout_head(int screen_no)
 
 bool menu_shown() { return def_hdr.screen_type == 0 || def_hdr.screen_type == 2; }
 
+// The first item of list, null when it has none.
+const lst_node *first_item(int list)
+{
+    if (!designer::list_has_entries(list)) return nullptr;
+    sel_lst(list);
+    return lst_tab[cur_lst].head;
+}
+
 void doc_overlay(int list, int screen_no)
 {
-    if (!designer::list_has_entries(list)) return;
-    sel_lst(list);
     const bool menu = list == lst_no::menu_items;
     if (!menu || menu_shown()) {
-        for (const lst_node *n = lst_tab[cur_lst].head; n; n = n->next) {
+        for (const lst_node *n = first_item(list); n; n = n->next) {
             const auto *e = static_cast<const elemrec *>(n->data);
             if (e == nullptr || !(e->pflags & PF_USED) || e->place.page != screen_no) continue;
             const placement &p = e->place;
@@ -66,7 +72,7 @@ void doc_overlay(int list, int screen_no)
         add(K_CR, "Select");
         add(K_ESC, "Exit");
     } else {
-        for (const lst_node *n = lst_tab[cur_lst].head; n; n = n->next) {
+        for (const lst_node *n = first_item(list); n; n = n->next) {
             const auto *e = static_cast<const elemrec *>(n->data);
             if (e != nullptr && (e->pflags & PF_USED)) add(e->key_code, text(e->function));
         }
