@@ -186,6 +186,26 @@ TEST_F(ScreenDocument, ANewDefinitionPrintsItsDefaultsAndNoPrompts)
     expect_text(ps[5], 10, 24, "No Prompts Defined For This Table");
 }
 
+// CUSTNO selected (which puts it on screen 1) and de-selected again: the
+// layout of screen 1 is printed, with no prompt over it, but section 2 has
+// no Used element to show.
+TEST_F(ScreenDocument, AnElementSelectedAndDeselectedLeavesItsScreenButNoPrompt)
+{
+    ASSERT_EQ(ws_.run(new_sales + save).status, 99);
+    const auto r = ws_.run(open_sales + "m  <Esc>fs<Esc>" + document);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const std::vector<page> ps = pages();
+    ASSERT_EQ(ps.size(), 9u);
+    expect_text(ps[2], 7, 25, "Screen Number :   1");
+    expect_text(ps[2], 15, 24, "No Prompts Defined For This Screen");
+    const page &layout = ps[5];
+    expect_text(layout, 4, 2, "Screen Layouts");
+    expect_text(layout, 7, 25, "Screen Number :   1");
+    EXPECT_FALSE(layout.has("Customer number"));
+    expect_text(layout, 37, 1, " F1 Help  Enter Select  Esc Exit  ");
+    expect_text(ps[6], 10, 24, "No Prompts Defined For This Table");
+}
+
 // Without a definition the command refuses and prints nothing.
 TEST_F(ScreenDocument, NoDocumentWithoutADefinition)
 {
