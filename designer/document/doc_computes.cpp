@@ -3,6 +3,7 @@
 #include "designer/dict_nodes/dict_nodes.h"
 #include "designer/document/doc_lines.h"
 #include "designer/document/doc_lists.h"
+#include "designer/document/doc_nodes.h"
 #include "designer/document/doc_page.h"
 #include "designer/document/doc_sections.h"
 #include "designer/document/doc_state.h"
@@ -35,7 +36,9 @@ void doc_cond_head()
 
 void line(int kind, int col, const std::string &s) { doc_line(kind, col, s); }
 
-void tokens(int kind, const elemnode &e)
+}
+
+void doc_tokens(int kind, const elemnode &e)
 {
     for (const tokennode *t = e.tokens; t; t = t->next) {
         char b[64];
@@ -43,27 +46,8 @@ void tokens(int kind, const elemnode &e)
             std::snprintf(b, sizeof b, " %s<%d> ", t->text, t->occurrence);
         else
             std::snprintf(b, sizeof b, " %s ", t->text);
-        line(kind, 11, b);
+        doc_line(kind, 11, b);
     }
-}
-
-// Every node of the computes' tables that the computes file keeps, computes
-// or conditions.
-template <typename F>
-int each_node(bool computes, F f)
-{
-    int n = 0;
-    for (const tblnode *t = dict; t; t = t->next) {
-        if (!co_table(*t)) continue;
-        for (const elemnode *e = t->elems; e; e = e->next)
-            if ((e->type_class != 'c') == computes && co_stores(*e)) {
-                f(*e);
-                ++n;
-            }
-    }
-    return n;
-}
-
 }
 
 void doc_computes()
@@ -73,7 +57,7 @@ void doc_computes()
     set_continued_heading(cont_computes, doc_comp_head);
     doc_comp_head();
     doc.row = 10;
-    const int n = each_node(true, [](const elemnode &e) {
+    const int n = each_doc_node(true, [](const elemnode &e) {
         doc_continued(cont_computes);
         doc_rule(doc.row);
         ++doc.row;
@@ -87,7 +71,7 @@ void doc_computes()
             doc_total_lines(cont_computes, true, "Grand Total Defined For This Compute", item->grand_total,
                             text(item->mask));
         line(cont_computes, 1, "Compute : " + std::string(e.name) + " = ");
-        tokens(cont_computes, e);
+        doc_tokens(cont_computes, e);
     });
     doc_continued(cont_computes);
     if (n > 0)
@@ -102,13 +86,13 @@ void doc_conditions()
     set_continued_heading(cont_conditions, doc_cond_head);
     doc_cond_head();
     doc.row = 10;
-    const int n = each_node(false, [](const elemnode &e) {
+    const int n = each_doc_node(false, [](const elemnode &e) {
         doc_continued(cont_conditions);
         doc_rule(doc.row);
         ++doc.row;
         line(cont_conditions, 1, "Conditional Selection Defined");
         line(cont_conditions, 8, "If");
-        tokens(cont_conditions, e);
+        doc_tokens(cont_conditions, e);
         line(cont_conditions, 8, "Then Print Record");
     });
     doc_continued(cont_conditions);

@@ -1,10 +1,9 @@
 // The element process details: each Used element of the table lists with the
 // processes attached to it, and each segmented key with its segments.
-#include "designer/dictionary/table_file.h"
+#include "designer/document/doc_detail_list.h"
 #include "designer/document/doc_lines.h"
 #include "designer/document/doc_lists.h"
 #include "designer/document/doc_page.h"
-#include "designer/document/seg_key_record.h"
 #include "designer/document/doc_sections.h"
 #include "designer/document/doc_state.h"
 #include "model/records/elemrec.h"
@@ -13,7 +12,6 @@
 #include "model/records/text_field.h"
 #include "wexlo.h"
 
-#include <optional>
 #include <string>
 
 namespace designer {
@@ -21,17 +19,16 @@ namespace designer {
 namespace {
 
 std::string str(std::string_view s) { return std::string(s); }
-std::string table_name;   // of the list being printed
 
 void doc_details_head()
 {
     doc_heading();
     xdisp_p(4, 2, P_NORMAL, "Element Process Details");
     if (doc.list_no == lst_no::main_table) {
-        disp_p(7, 32, P_NORMAL, "Table : %s", table_name.c_str());
+        disp_p(7, 32, P_NORMAL, "Table : %s", detail_table().c_str());
         doc_rule_part(8, 32, 16);
     } else {
-        disp_p(7, 29, P_NORMAL, "Xref Table : %s", table_name.c_str());
+        disp_p(7, 29, P_NORMAL, "Xref Table : %s", detail_table().c_str());
         doc_rule_part(8, 29, 21);
     }
 }
@@ -39,37 +36,6 @@ void doc_details_head()
 void line(int col, const std::string &s) { doc_line(cont_details, col, s); }
 
 std::string paren(const char *label, std::string_view v) { return std::string(label) + "(" + str(v) + ")"; }
-
-const elemrec *element_with_id(std::int32_t id)
-{
-    for (const lst_node *n = lst_tab[cur_lst].head; n; n = n->next) {
-        const auto *e = static_cast<const elemrec *>(n->data);
-        if (e != nullptr && !e->segmented && e->element_id[0] == id) return e;
-    }
-    return nullptr;
-}
-
-void segmented_key(int handle, const elemrec &e)
-{
-    doc_continued(cont_details);
-    disp_p(doc.row, 1, P_NORMAL, "Element Name : %s", str(text(e.name)).c_str());
-    doc.row += 2;
-    line(1, "This is a segmented key containing the following fields :");
-    const std::optional<tblrec> r = seg_key_record(handle, e);
-    for (int s = 0; s < 5 && e.element_id[static_cast<std::size_t>(s)] != 0; ++s) {
-        const elemrec *seg = element_with_id(e.element_id[static_cast<std::size_t>(s)]);
-        doc_continued(cont_details);
-        disp_p(doc.row, 1, P_NORMAL, "Segment (%d) is (%s)", s + 1, seg ? str(text(seg->name)).c_str() : "");
-        const int start = r ? r->seg_start[static_cast<std::size_t>(s)] : 0;
-        const char type = seg ? seg->type : ' ';
-        if (type == 'P' || type == 'A')
-            disp_p(doc.row, 28, P_NORMAL, "Start: %d", start == 0 ? 1 : start);
-        else
-            disp_p(doc.row, 28, P_NORMAL, " Type: %c", type);
-        disp_p(doc.row, 45, P_NORMAL, "Length: %d", r ? r->seg_length[static_cast<std::size_t>(s)] : 0);
-        ++doc.row;
-    }
-}
 
 void element(const elemrec &e)
 {
@@ -124,38 +90,10 @@ void processes(const elemrec &e)
     }
 }
 
-void details_list(int list)
+void element_details(const elemrec &e)
 {
-    doc.list_no = list;
-    sel_lst(list);
-    const lst_node *head = lst_tab[cur_lst].head;
-    table_name = head && head->data ? str(text(static_cast<const elemrec *>(head->data)->table)) : std::string();
-    int handle = -1;
-    open_tbl(table_name.c_str(), &handle);
-    doc_details_head();
-    doc.row = 10;
-    doc.printed = false;
-    for (const lst_node *n = lst_tab[cur_lst].head; n; n = n->next) {
-        const auto *e = static_cast<const elemrec *>(n->data);
-        if (e == nullptr || !(e->segmented || (e->pflags & PF_USED))) continue;
-        doc.cur_elem = e;
-        doc_continued(cont_details);
-        doc_rule(doc.row);
-        ++doc.row;
-        if (e->segmented) {
-            segmented_key(handle, *e);
-        } else {
-            element(*e);
-            processes(*e);
-        }
-        doc.printed = true;
-    }
-    if (handle >= 0) close_tbl(handle);
-    if (doc.printed)
-        doc_rule(doc.row);
-    else
-        xdisp_p(10, 24, P_NORMAL, "No Prompts Defined For This Table");
-    doc_eject();
+    element(e);
+    processes(e);
 }
 
 }
@@ -164,14 +102,11 @@ void doc_details_lists()
 {
     set_continued_heading(cont_details, doc_details_head);
     if (!list_has_entries(lst_no::main_table)) {
-        doc.list_no = lst_no::main_table;
-        table_name.clear();
-        doc_details_head();
-        xdisp_p(10, 24, P_NORMAL, "No Prompts Have Been Defined For This Report");
-        doc_eject();
+        doc_no_details(doc_details_head, "No Prompts Have Been Defined For This Report");
         return;
     }
-    for (int list = 0; list <= lst_no::no_xref && list_has_entries(list); ++list) details_list(list);
+    for (int list = 0; list <= lst_no::no_xref && list_has_entries(list); ++list)
+        doc_detail_list(list, doc_details_head, element_details);
 }
 
 }

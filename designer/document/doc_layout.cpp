@@ -43,14 +43,6 @@ layout_planes read_planes(std::int32_t pos, int rows, int width)
     return p;
 }
 
-// Text through the attribute translation.
-void put_text(int row, int col, int logical, std::string_view s)
-{
-    const int attr = print_attr(logical);
-    for (std::size_t i = 0; i < s.size(); ++i)
-        poke_p(row, col + static_cast<int>(i), attr, static_cast<unsigned char>(s[i]));
-}
-
 // A line of an element: its description and the element's mask.
 void mark_line(const extra_line &x, const elemrec &e, int area, int base)
 {
@@ -72,6 +64,13 @@ int area_base(int area)
     }
 }
 
+}
+
+void put_text(int row, int col, int logical, std::string_view s)
+{
+    const int attr = print_attr(logical);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        poke_p(row, col + static_cast<int>(i), attr, static_cast<unsigned char>(s[i]));
 }
 
 int print_attr(int logical) { return logical >= 2 && logical <= 15 ? 1 << (logical - 2) : P_NORMAL; }

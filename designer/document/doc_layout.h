@@ -2,6 +2,7 @@
 // translation, and the elements marked over them.
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace designer {
@@ -12,6 +13,8 @@ int print_attr(int logical);
 // The printed character of a box cell's code, in the loaded printer's
 // characters.
 int box_print_char(int code);
+// Text at row and col through the attribute translation.
+void put_text(int row, int col, int logical, std::string_view s);
 
 // One page of a layout as read from the page work file.
 struct layout_planes {

@@ -6,6 +6,7 @@
 #include "designer/startup/common_hooks.h"
 #include "designer/startup/menu_templates.h"
 #include "screen/commands/screen_commands.h"
+#include "screen/document/screen_doc.h"
 #include "screen/import/scr_import.h"
 #include "screen/keybar/screen_paint.h"
 #include "screen/links/link_params.h"
@@ -57,6 +58,8 @@ const designer_kind screen_kind{
     .menu_letters = screen_menu_letters,
     .menu_item = screen::screen_menu_item,
     .elem_row = disp_name_row,
+    .print_doc = screen::print_doc,
+    .doc_status = "Documenting current screen. Please Wait...",
     .extras = screen_extras,
     .extra_count = 2,
     .select_field_attr = 2,

@@ -3,6 +3,7 @@
 // the report designer, then printed to the file device and read back page by
 // page, with the built-in printer, a printer of visible codes, a printer page
 // too short for the sections, and a PostScript printer.
+#include "tests/programs/doc_pages.h"
 #include "tests/runtime/chain/standin.h"
 #include "tests/support/program_run.h"
 
@@ -22,6 +23,10 @@ namespace fs = std::filesystem;
 using testing_support::built_program;
 using testing_support::program_run;
 using testing_support::run_program;
+using doc_pages::page;
+using doc_pages::expect_numbered;
+using doc_pages::expect_text;
+using doc_pages::find_page;
 
 constexpr std::size_t rec = 480;
 constexpr int rows = 66, width = 80;
@@ -133,40 +138,6 @@ const std::string build = "o<Enter>m"
 // The document's menu: Generate Document, then the given keys.
 std::string document(const std::string &keys) { return "gd" + keys; }
 
-struct page {
-    std::vector<std::string> lines;   // without their CR LF
-    // The text at row and column from 1, n characters (blank past the end).
-    std::string at(int row, int col, std::size_t n) const
-    {
-        std::string line = row >= 1 && row <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(row - 1)] : "";
-        line.resize(std::max(line.size(), static_cast<std::size_t>(col - 1) + n), ' ');
-        return line.substr(static_cast<std::size_t>(col - 1), n);
-    }
-    bool has(const std::string &text) const
-    {
-        for (const auto &l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    // The row holding text, 0 when none.
-    int row_of(const std::string &text) const
-    {
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
-        return 0;
-    }
-    std::optional<int> number() const
-    {
-        // Printer codes before it move it right of column 69.
-        const std::string line = at(3, 1, 200);
-        const std::size_t at_page = line.find("Page : ");
-        int n = 0;
-        if (at_page != std::string::npos && at_page >= 68 && std::sscanf(line.c_str() + at_page, "Page : %d", &n) == 1)
-            return n;
-        return std::nullopt;
-    }
-};
-
 class Document : public ::testing::Test {
 protected:
     void SetUp() override
@@ -189,58 +160,13 @@ protected:
         std::ifstream in(output(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    // The output as whole pages of `lines` lines: every line ends CR LF and
-    // no form feed is sent. After the last line only the codes that switch
-    // the printer's attributes off may follow.
+    // The output as whole pages of `lines` lines (see doc_pages.h).
     std::vector<page> pages(int lines, const std::string &off_codes = "") const
     {
-        const std::string b = bytes();
-        std::vector<page> out;
-        EXPECT_EQ(b.find('\f'), std::string::npos);
-        std::size_t at = 0;
-        std::vector<std::string> all;
-        while (at < b.size()) {
-            const std::size_t end = b.find("\r\n", at);
-            if (end == std::string::npos) {
-                EXPECT_EQ(b.substr(at), off_codes) << "a line without CR LF at byte " << at;
-                break;
-            }
-            const std::string line = b.substr(at, end - at);
-            EXPECT_EQ(line.find('\n'), std::string::npos) << "a bare LF in " << line;
-            all.push_back(line);
-            at = end + 2;
-        }
-        EXPECT_EQ(all.size() % static_cast<std::size_t>(lines), 0u) << all.size() << " lines";
-        for (std::size_t i = 0; i + static_cast<std::size_t>(lines) <= all.size(); i += static_cast<std::size_t>(lines))
-            out.push_back(page{{all.begin() + static_cast<std::ptrdiff_t>(i),
-                                all.begin() + static_cast<std::ptrdiff_t>(i) + lines}});
-        return out;
-    }
-    // Every page after the cover takes the next number; a page with a heading
-    // shows its own.
-    static void expect_numbered(const std::vector<page> &ps)
-    {
-        ASSERT_FALSE(ps.empty());
-        EXPECT_FALSE(ps[0].number().has_value());
-        for (std::size_t k = 1; k < ps.size(); ++k)
-            if (auto n = ps[k].number()) {
-            EXPECT_EQ(*n, static_cast<int>(k)) << "page " << k;
-        }
-    }
-    static const page *find_page(const std::vector<page> &ps, const std::string &text, const std::string &also = "")
-    {
-        for (const auto &p : ps)
-            if (p.has(text) && (also.empty() || p.has(also))) return &p;
-        return nullptr;
+        return doc_pages::split(bytes(), lines, off_codes);
     }
     standin::temp_dir dir_;
 };
-
-// The text a page shows at row and column.
-void expect_text(const page &p, int row, int col, const std::string &text)
-{
-    EXPECT_EQ(p.at(row, col, text.size()), text) << "row " << row << ", column " << col;
-}
 
 bool shown(const program_run &r, const std::string &text)
 {

@@ -1,0 +1,29 @@
+// The computes and conditions as the document walks them: the nodes the
+// computes file keeps, and a node's tokens one per line.
+#pragma once
+#include "designer/computes/co_file.h"
+#include "designer/dict_nodes/dict_nodes.h"
+
+namespace designer {
+
+// Calls f for every node of the computes' tables that the computes file
+// keeps, computes or conditions; how many there were.
+template <typename F>
+int each_doc_node(bool computes, F f)
+{
+    int n = 0;
+    for (const tblnode *t = dict; t; t = t->next) {
+        if (!co_table(*t)) continue;
+        for (const elemnode *e = t->elems; e; e = e->next)
+            if ((e->type_class != 'c') == computes && co_stores(*e)) {
+                f(*e);
+                ++n;
+            }
+    }
+    return n;
+}
+
+// The node's tokens from column 11, each on a line of its own of section kind.
+void doc_tokens(int kind, const elemnode &e);
+
+}

@@ -1,0 +1,27 @@
+// The screen definition's document: the cover and the eight sections, drawn
+// from the loaded definition with the shared page mechanics.
+#pragma once
+
+struct elemrec;
+
+namespace screen {
+
+void doc_title();
+void doc_header();      // 1
+void doc_order();       // 2
+void doc_menu_opts();   // 3
+void doc_extras();      // 4
+void doc_layouts();     // 5
+void doc_formats();     // 6
+void doc_computes();    // 7
+void doc_gotos();       // 8
+
+// The whole document, from page 1; list 0 current at the end.
+void print_doc();
+
+// The highest screen of list n's elements, 0 for none.
+int highest_screen(int list);
+// An element's short name, with its occurrence when it has one.
+const char *short_name(const elemrec &e);
+
+}
