@@ -5,17 +5,14 @@
 #include "designer/startup/awaiting_definition.h"
 #include "wexlo.h"
 
-#include <string_view>
-
 namespace designer {
 
 void cmd_computes()
 {
     if (!start_list_command()) return;
     disp_w(list_heading_row, 6, BOLD, "<Computes>");
-    // The computes carry a region, but no run order.
-    if (kind().list_heading_col > 0 && std::string_view(kind().list_heading) == "<Region>")
-        disp_w(list_heading_row, kind().list_heading_col, BOLD, "<Region>");
+    if (kind().list_heading_col > 0 && kind().computes_heading != nullptr)
+        disp_w(list_heading_row, kind().list_heading_col, BOLD, "%s", kind().computes_heading);
     sel_lst(lst_no::computes);
     edit_lst();
     clear_list_area();

@@ -79,6 +79,7 @@ struct designer_kind {
     // none), and the column of "<Processes>".
     const char *list_heading = "<Region>";
     int list_heading_col = 22;
+    const char *computes_heading = "<Region>";   // over the computes list's rows; null: none
     int processes_heading_col = 35;
     // The designer's own header form; null: the report's.
     const header_form *header = nullptr;

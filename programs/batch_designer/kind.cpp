@@ -52,6 +52,7 @@ const designer_kind batch_kind{
     .toggled = batch::toggled,
     .list_heading = "<Order>",
     .list_heading_col = 21,
+    .computes_heading = nullptr,   // the computes carry no run order
     .header = &batch::header,
     .new_link_kind = 'I',
     .panel = batch::disp_processes,
