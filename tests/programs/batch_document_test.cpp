@@ -133,4 +133,37 @@ TEST_F(BatchDocument, ABackgroundBatchPrintsItsNoticesInsteadOfTheScreen)
     EXPECT_FALSE(ps[5].has("Display on Screen"));
 }
 
+TEST_F(BatchDocument, AConditionAndAComputeShowTheirTokens)
+{
+    // The condition NAME = "SMITH" on NAME; the compute "total" = BALANCE + 10.
+    run(new_batch("y") + "<Down><F4>c<F4>a<Enter>=lSMITH<Enter>x<Esc><Esc>" + save +
+        "<Esc>ctotal<Enter><Enter>n<F2><Down><Enter>+u10<Enter>x<Esc>fs");
+    run(open_batch + document);
+    const std::vector<page> ps = pages();
+    expect_numbered(ps);
+    // The computes have an order page of their own, without numbers.
+    const page *computed = find_page(ps, "Computed Fields");
+    ASSERT_NE(computed, nullptr);
+    expect_text(*computed, 15, 1, "             total");
+
+    const page *details = find_page(ps, "Element Process Details", "Table : cust");
+    ASSERT_NE(details, nullptr);
+    const int cond = details->row_of("Conditional Selection Defined");
+    ASSERT_GT(cond, 0);
+    const std::pair<int, std::string> cond_lines[] = {
+        {cond + 1, "If"}, {cond + 2, "     cust.NAME "}, {cond + 3, "     = "},
+        {cond + 4, "     \"SMITH\" "}, {cond + 5, "then accept input."}, {cond + 6, "Display on Screen"}};
+    for (const auto &[row, text] : cond_lines) expect_text(*details, row, 1, text);
+
+    const page *computes = find_page(ps, "Compute Name : total");
+    ASSERT_NE(computes, nullptr);
+    expect_text(*computes, 4, 2, "Computation Details");
+    const int name = computes->row_of("Compute Name : total");
+    expect_text(*computes, name + 2, 1, "        Mask : Z,ZZ9.99-");
+    expect_text(*computes, name + 3, 1, "Display on Screen");
+    expect_text(*computes, name + 4, 1, "Compute : total = ");
+    expect_text(*computes, name + 5, 11, " cust.BALANCE ");
+    expect_text(ps.back(), 4, 2, "Global Selection Conditions");
+}
+
 }
