@@ -38,7 +38,7 @@ void line(int kind, int col, const std::string &s) { doc_line(kind, col, s); }
 
 }
 
-void doc_tokens(int kind, const elemnode &e)
+void doc_tokens(int kind, const elemnode &e, int col)
 {
     for (const tokennode *t = e.tokens; t; t = t->next) {
         char b[64];
@@ -46,7 +46,7 @@ void doc_tokens(int kind, const elemnode &e)
             std::snprintf(b, sizeof b, " %s<%d> ", t->text, t->occurrence);
         else
             std::snprintf(b, sizeof b, " %s ", t->text);
-        doc_line(kind, 11, b);
+        doc_line(kind, col, b);
     }
 }
 

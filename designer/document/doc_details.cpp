@@ -20,6 +20,8 @@ namespace {
 
 std::string str(std::string_view s) { return std::string(s); }
 
+}
+
 void doc_details_head()
 {
     doc_heading();
@@ -32,6 +34,8 @@ void doc_details_head()
         doc_rule_part(8, 29, 21);
     }
 }
+
+namespace {
 
 void line(int col, const std::string &s) { doc_line(cont_details, col, s); }
 

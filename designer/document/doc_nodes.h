@@ -23,7 +23,7 @@ int each_doc_node(bool computes, F f)
     return n;
 }
 
-// The node's tokens from column 11, each on a line of its own of section kind.
-void doc_tokens(int kind, const elemnode &e);
+// The node's tokens from column col, each on a line of its own of section kind.
+void doc_tokens(int kind, const elemnode &e, int col = 11);
 
 }

@@ -1,6 +1,7 @@
 // The batch designer's values and commands.
 #include "programs/batch_designer/kind.h"
 #include "batch/commands/batch_commands.h"
+#include "batch/document/batch_doc.h"
 #include "batch/header/batch_header.h"
 #include "batch/keybar/batch_paint.h"
 #include "batch/lists/batch_extras.h"
@@ -45,6 +46,8 @@ const designer_kind batch_kind{
     .menu_letters = screen_menu_letters,
     .menu_item = batch::batch_menu_item,
     .elem_row = batch::disp_elem_row,
+    .print_doc = batch::print_doc,
+    .doc_status = "Documenting current batch. Please Wait...",
     .extras = batch::extras,
     .extra_count = 2,
     .extras_rebuilt_off = true,

@@ -18,6 +18,17 @@
 
 namespace screen {
 
+// The element's own condition, named by its table and short name.
+const designer::elemnode *condition_of(const elemrec &e)
+{
+    const std::string name = std::string(text(e.table)) + std::string(text(e.name));
+    const designer::elemnode *found = nullptr;
+    designer::each_doc_node(false, [&](const designer::elemnode &n) {
+        if (found == nullptr && n.name == name && n.index == e.occurrence) found = &n;
+    });
+    return found;
+}
+
 namespace {
 
 using designer::cont_details;
@@ -48,17 +59,6 @@ void element(const elemrec &e)
     disp_p(r + 2, 20, P_NORMAL, "      Mask  : %s", str(text(e.mask)).c_str());
     disp_p(r + 3, 1, P_NORMAL, "Display on Screen : %3d", e.place.page);
     doc.row += 4;
-}
-
-// The element's own condition, named by its table and short name.
-const designer::elemnode *condition_of(const elemrec &e)
-{
-    const std::string name = str(text(e.table)) + str(text(e.name));
-    const designer::elemnode *found = nullptr;
-    designer::each_doc_node(false, [&](const designer::elemnode &n) {
-        if (found == nullptr && n.name == name && n.index == e.occurrence) found = &n;
-    });
-    return found;
 }
 
 void processes(const elemrec &e)

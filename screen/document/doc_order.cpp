@@ -16,14 +16,10 @@
 
 namespace screen {
 
-namespace {
-
-using designer::doc;
-
 // The key types and the screen attributes in a box at the page's foot.
-void doc_attr_legend()
+void doc_key_legend()
 {
-    const int top = doc.page_lines - 9;
+    const int top = designer::doc.page_lines - 9;
     box_p(top, 2, P_NORMAL, 9, 78);
     const std::array<const char *, 3> keys = {"U - Unique Key", "D - Duplicate Key", "N - Not a Key"};
     const std::array<const char *, 7> attrs = {"1 - Normal", "2 - Reverse", "3 - Underlined", "4 - Blink",
@@ -43,6 +39,10 @@ std::string list_table(int list)
     const lst_node *n = lst_tab[list].head;
     return n && n->data ? std::string(text(static_cast<const elemrec *>(n->data)->table)) : std::string();
 }
+
+namespace {
+
+using designer::doc;
 
 void doc_order_head(int list, int screen_no)
 {
@@ -64,7 +64,7 @@ void doc_order_head(int list, int screen_no)
     xdisp_p(11, 70, P_NORMAL, "Attributes");
     xdisp_p(12, 70, P_NORMAL, "Data/Prompt");
     designer::doc_rule(13);
-    doc_attr_legend();
+    doc_key_legend();
     doc.row = 15;
 }
 

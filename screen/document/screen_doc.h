@@ -1,8 +1,10 @@
 // The screen definition's document: the cover and the eight sections, drawn
 // from the loaded definition with the shared page mechanics.
 #pragma once
+#include <string>
 
 struct elemrec;
+namespace designer { struct elemnode; }
 
 namespace screen {
 
@@ -23,5 +25,12 @@ void print_doc();
 int highest_screen(int list);
 // An element's short name, with its occurrence when it has one.
 const char *short_name(const elemrec &e);
+// The table of list n's elements: its first element's.
+std::string list_table(int list);
+// The key types and the screen attributes in a box at the page's foot.
+void doc_key_legend();
+// The element's own condition, named by its table and short name; null when
+// the computes file keeps none.
+const designer::elemnode *condition_of(const elemrec &e);
 
 }

@@ -48,6 +48,13 @@ public:
         std::ifstream in(dir_.path / "batches" / file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // A file the programs wrote in their current directory (the document's
+    // file device).
+    std::string top_bytes(const std::string &file) const
+    {
+        std::ifstream in(dir_.path / file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
     std::string bytes(const std::string &file) const
     {
         std::ifstream in(report(file), std::ios::binary);
