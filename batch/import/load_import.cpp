@@ -42,6 +42,7 @@ void stack(elemrec &e, int page)
     e.place.prompt_row = e.place.field_row = static_cast<std::uint8_t>(row);
     e.place.prompt_col = e.place.field_col = 1;
     e.place.prompt_attr = e.place.field_attr = 1;
+    e.place.area = area_page_header;
     if (row < 255) ++row;
 }
 

@@ -166,6 +166,7 @@ TEST(BatchImport, FieldsAreStackedWithTheirProcessesAndOrder)
         EXPECT_EQ(f[e + place_at + 2], 1) << c.name;
         EXPECT_EQ(f[e + place_at + 4], c.row) << c.name << c.occ;
         EXPECT_EQ(f[e + place_at + 5], 1) << c.name;
+        EXPECT_EQ(f[e + place_at + 11], 0) << c.name;   // the area byte
         EXPECT_EQ(i16(f, e + order_at), c.order) << c.name << c.occ;
     }
     const std::size_t custno = at(f, 0, "CUSTNO");
