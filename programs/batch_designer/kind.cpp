@@ -3,6 +3,7 @@
 #include "batch/commands/batch_commands.h"
 #include "batch/document/batch_doc.h"
 #include "batch/header/batch_header.h"
+#include "batch/import/batch_import.h"
 #include "batch/keybar/batch_paint.h"
 #include "batch/lists/batch_extras.h"
 #include "batch/lists/batch_keys.h"
@@ -25,6 +26,7 @@ void write_hooks()
     h.bar[bar_design] = cmd_batch_painter;
     h.bar[bar_conditions] = cmd_batch_conds;
     h.bar[bar_extras] = cmd_batch_extras;
+    h.file[file_import] = batch::do_import;
     batch::install_processes();
     batch::install_list_keys();
 }
