@@ -433,3 +433,24 @@ TEST_F(BatchDesigner, DisplayScreenIsLaidOutInThePainterSavedAndReadBack)
     }
     EXPECT_TRUE(at_saved_place);
 }
+
+// With no element marked for the screen the painter opens and closes at once;
+// with two, Enter steps between them and PgDn has no other screen to show.
+TEST_F(BatchDesigner, DisplayScreenDesignWithNoneAndWithTwoElements)
+{
+    const auto none = run(new_batch("y") + "<Esc>d" + save);
+    EXPECT_FALSE(shown(none, " ELEMENTS "));
+    EXPECT_FALSE(shown(none, "Customer name XXX"));
+
+    fresh();
+    const auto two = run(new_batch("y") + down(name) + " " + down(balance - name) + " <Esc>d<Enter><PgDn><Esc>" + save);
+    std::vector<std::string> status;
+    for (const auto &sh : two.screens)
+        for (const auto &row : sh.rows)
+            if (row.find(" ELEMENTS ") != std::string::npos) status.push_back(row);
+    ASSERT_GE(status.size(), 3u);
+    EXPECT_NE(status[0].find("cust.NAME"), std::string::npos) << status[0];
+    EXPECT_NE(status[1].find("cust.BALANCE"), std::string::npos) << status[1];
+    EXPECT_NE(status[2].find("cust.BALANCE"), std::string::npos) << status[2];
+    EXPECT_EQ(element("BALANCE")[168], 1);
+}
