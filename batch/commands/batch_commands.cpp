@@ -1,4 +1,5 @@
 #include "batch/commands/batch_commands.h"
+#include "batch/painter/batch_design.h"
 #include "designer/startup/awaiting_definition.h"
 #include "model/canvas/canvas.h"
 #include "model/definition/loaded_def.h"
@@ -16,9 +17,10 @@ void cmd_batch_painter()
     if (!need_definition()) return;
     def_flags = static_cast<std::int16_t>(def_flags | def_modified);
     if (cnv.page_fd < 0 && (def_calls.load_layout == nullptr || def_calls.load_layout() < 0)) return;
-    // A batch with a display screen lays it out in the painter; that screen
-    // is not built yet, so only the background batch answers.
-    if (def_hdr.full_screen == 0) errmsg("%s", background);
+    if (def_hdr.full_screen == 0)
+        errmsg("%s", background);
+    else
+        batch_design_mode();
     cursor(OFF);
 }
 

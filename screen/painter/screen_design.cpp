@@ -50,14 +50,16 @@ int used_screens()
 // Screens that elements stand on but the page work file does not hold yet
 // (a header that counted fewer) are added blank: reading one would end the
 // program.
-void hold_screens(int screens)
+}
+
+void screen_hold_screens(int screens)
 {
     if (!open_work()) return;
     const long held = sizef(cnv.page_fd) / page_file::screens_size(1, cnv.rows, cnv.width);
     if (held < screens) write_pages(static_cast<int>(held), screens);
 }
 
-void save_all_positions()
+void screen_save_positions()
 {
     for (elemrec *e : work_elems()) {
         placement &p = e->place;
@@ -67,7 +69,7 @@ void save_all_positions()
 
 // The canvas pointed at the whole screen layout, shown in the painter window
 // below the key bar with the status line on the screen's last row.
-void open_painter()
+void screen_open_painter()
 {
     cnv.page = 0;
     cnv.area = -1;   // no report area is stored or shown
@@ -93,7 +95,7 @@ void open_painter()
     draw_status();
 }
 
-void close_painter()
+void screen_close_painter()
 {
     drop_w(&cnv.win);
     drop_w(&cnv.status_win);
@@ -102,9 +104,7 @@ void close_painter()
     cnv.area = area::data;
 }
 
-}
-
-void screen_auto_place()
+void screen_first_arrangement()
 {
     std::vector<elemrec *> work = work_elems();
     if (auto_place_at.row == 1 && auto_place_at.col == 1 && !work.empty()) {
@@ -132,7 +132,12 @@ void screen_auto_place()
         }
         if (auto_place_at.row == 1 && auto_place_at.col == 1) auto_place_at = {2, 2};
     }
-    for (elemrec *e : work) {
+}
+
+void screen_auto_place()
+{
+    screen_first_arrangement();
+    for (elemrec *e : work_elems()) {
         placement &p = e->place;
         if (p.prompt_col + len(e->prompt) > cnv.width + 1) p.prompt_col = 1;
         if (p.field_col + len(e->mask) > cnv.width + 1) p.field_col = 1;
@@ -149,7 +154,7 @@ void screen_design_mode()
     build_work_list(shown);
     for (int l = 0; l < lst_no::count; ++l) collect_work_elems(l);
     screen_auto_place();
-    save_all_positions();
+    screen_save_positions();
 
     auto finish = [&] {
         def_hdr.display_prompts = prompts;
@@ -171,12 +176,12 @@ void screen_design_mode()
     // The one screen count: a trailing screen whose elements all moved away
     // is no longer counted, and a new screen is always made at the next index.
     def_hdr.pages = static_cast<std::int16_t>(screens);
-    hold_screens(screens);
+    screen_hold_screens(screens);
 
-    open_painter();
+    screen_open_painter();
     renum_order();
     sort_work_list();
     screen_elements();
-    close_painter();
+    screen_close_painter();
     finish();
 }

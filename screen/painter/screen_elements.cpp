@@ -58,6 +58,27 @@ void to_text_mode()
 }
 
 // Alt letters of the " Color " pull-down: F4, then the item's letter.
+// The keys a one-screen layout handles otherwise: F2 starts again at the
+// first element; paging, screen moves, order, Goto and the popup box are
+// not there.
+bool single_skips(int key, lst_node *&cur)
+{
+    switch (key) {
+    case K_F2:
+        cur = first_placed();
+        return true;
+    case K_PGUP:
+    case K_PGDN:
+    case K_F6:
+    case K_F7:
+    case K_F8:
+    case K_F10:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool colour_key(int key)
 {
     if (key != K_ALTA + ('F' - 'A') && key != K_ALTA + ('P' - 'A')) return false;
@@ -68,7 +89,7 @@ bool colour_key(int key)
 
 }
 
-void screen_elements()
+void screen_elements(bool single)
 {
     const int popup_was = menu_popup;
     menu_popup = 1;
@@ -85,6 +106,7 @@ void screen_elements()
     lst_node *cur = first_placed();
     for (;;) {
         if (cur == nullptr || !in_view(*rec(cur))) cur = first_placed();
+        if (cur == nullptr && single) break;
         if (cur == nullptr) {
             no_prompts_page(screens());
             cur = first_placed();
@@ -102,6 +124,7 @@ void screen_elements()
         const int key = inchar();
         sel_view_w();
         if (colour_key(key)) continue;
+        if (single && single_skips(key, cur)) continue;
         switch (key) {
         case K_CR:
             draw_elem(e, true);
@@ -132,6 +155,7 @@ void screen_elements()
             break;
         case K_F3:
             to_text_mode();
+            if (single) cur = first_placed();
             break;
         case K_F4:
             font_for(e);

@@ -391,3 +391,66 @@ TEST_F(BatchDesigner, AnOutputListRefusesAnInputLinkAndOffersItsOwnMenu)
 }
 
 }
+
+// The display screen: NAME marked for the screen and laid out with Design,
+// moved with the arrows; BALANCE selected but not marked stays off it. Save
+// writes the positions and the screen's layout text; the next Design starts
+// at the saved place.
+TEST_F(BatchDesigner, DisplayScreenIsLaidOutInThePainterSavedAndReadBack)
+{
+    constexpr std::size_t place_at = 168;
+    const auto shots_with = [](const testing_support::program_run &r, const std::string &what) {
+        std::vector<std::string> out;
+        for (const auto &sh : r.screens)
+            for (const auto &row : sh.rows)
+                if (row.find(" ELEMENTS ") != std::string::npos && row.find(what) != std::string::npos) out.push_back(row);
+        return out;
+    };
+    const auto r = run(new_batch("y") + down(name) + " " + down(balance - name) + " <F4>r<Esc>" + "<Esc>d" +
+                       "<Down><Down><Right><Esc>" + save);
+    EXPECT_FALSE(shots_with(r, "cust.NAME").empty());
+    EXPECT_TRUE(shots_with(r, "cust.BALANCE").empty());
+    EXPECT_TRUE(shown(r, "Customer name XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"));
+    const std::string n = element("NAME");
+    const auto b = [&](std::size_t k) { return static_cast<int>(static_cast<unsigned char>(n[place_at + k])); };
+    // Screen 1; prompt at row 3, column 2; the field one cell past the prompt.
+    EXPECT_EQ((std::vector<int>{b(0), b(1), b(2), b(4), b(5)}), (std::vector<int>{1, 3, 2, 3, 16}));
+    EXPECT_EQ(element("BALANCE")[area_at], 0);
+    const std::string bxt = ws_->batch_bytes("bat.bxt");
+    // The one screen's character and attribute planes, run-length packed.
+    ASSERT_EQ(bxt.compare(0, 4, std::string("RLE\0", 4)), 0);
+    std::size_t cells = 0;
+    for (std::size_t i = 5; i < bxt.size(); i += 2) cells += static_cast<unsigned char>(bxt[i]);
+    EXPECT_EQ(cells, 2u * 23u * 80u);
+
+    // Opened again, Design starts on NAME where it was left.
+    const auto again = run(open_batch + "<Esc>d<Esc>");
+    bool at_saved_place = false;
+    for (const auto &sh : again.screens) {
+        bool elements = false;
+        for (const auto &row : sh.rows) elements = elements || row.find(" ELEMENTS ") != std::string::npos;
+        if (elements && sh.rows.size() > 3) at_saved_place = at_saved_place || sh.rows[3].rfind(" Customer name XXX", 0) == 0;
+    }
+    EXPECT_TRUE(at_saved_place);
+}
+
+// With no element marked for the screen the painter opens and closes at once;
+// with two, Enter steps between them and PgDn has no other screen to show.
+TEST_F(BatchDesigner, DisplayScreenDesignWithNoneAndWithTwoElements)
+{
+    const auto none = run(new_batch("y") + "<Esc>d" + save);
+    EXPECT_FALSE(shown(none, " ELEMENTS "));
+    EXPECT_FALSE(shown(none, "Customer name XXX"));
+
+    fresh();
+    const auto two = run(new_batch("y") + down(name) + " " + down(balance - name) + " <Esc>d<Enter><PgDn><Esc>" + save);
+    std::vector<std::string> status;
+    for (const auto &sh : two.screens)
+        for (const auto &row : sh.rows)
+            if (row.find(" ELEMENTS ") != std::string::npos) status.push_back(row);
+    ASSERT_GE(status.size(), 3u);
+    EXPECT_NE(status[0].find("cust.NAME"), std::string::npos) << status[0];
+    EXPECT_NE(status[1].find("cust.BALANCE"), std::string::npos) << status[1];
+    EXPECT_NE(status[2].find("cust.BALANCE"), std::string::npos) << status[2];
+    EXPECT_EQ(element("BALANCE")[168], 1);
+}
