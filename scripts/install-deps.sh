@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ gcc clang pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux ghostscript)
+packages=(cmake ninja-build g++ gcc clang libclang-rt-dev pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux ghostscript)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
