@@ -1,101 +1,26 @@
 // File Import: an old screen definition, its table template and its screen
 // text made into a new definition, which the designer then holds as any
 // other (Save writes it).
-#include "designer/definition/def_state.h"
-#include "designer/definition/definition.h"
-#include "designer/definition/file_commands.h"
-#include "designer/leaving/leaving.h"
-#include "designer/lists/def_lists.h"
-#include "designer/startup/init_lists.h"
-#include "model/canvas/planes.h"
-#include "model/definition/loaded_def.h"
-#include "model/records/lst_no.h"
-#include "model/records/text_field.h"
-#include "painter/design/placement.h"
+#include "screen/import/import_run.h"
 #include "screen/import/scr_import.h"
-#include "wexlo.h"
-
-#include <array>
 
 namespace screen {
 
 namespace {
 
-constexpr int screens_dir = 1;
+const defhdr &new_header() { return scr_imp().hdr; }
 
-// The picker over the old definitions until one opens: false when left.
-bool pick_import()
+void fill()
 {
-    const std::string dir = dir_path("", screens_dir);
-    for (;;) {
-        std::array<char, 16> chosen{};
-        if (pick_file(5, 10, 12, dir.c_str(), "*.scr", chosen.data(), 99) != 0) return false;
-        if (open_import(chosen.data())) return true;
-    }
-}
-
-// The new definition's name in its own window; the last key.
-int ask_new_name()
-{
-    int win = 0;
-    ncreate_w(5, 14, 3, 32, &win);
-    frame_w(boxset, 5);
-    disp_w(2, 3, NORMAL, "New Screen Name:");
-    const int key = designer::ask_def_name();
-    if (top_w(&win)) delete_w();
-    return key;
-}
-
-void run_import()
-{
-    using namespace designer;
-    if (ask_save() < 0) return;
-    if (!pick_import()) return;
-
-    if ((def_flags & def_loaded) != 0 || definition_loaded()) {
-        release_def();
-        delete_work_file();
-    }
-    def_flags = static_cast<std::int16_t>(def_flags & ~def_loaded);
-    init_lists();
-    sel_lst(lst_no::main_table);
-
-    def_hdr = scr_imp().hdr;
-    def_name().clear();
-    hdr_mode = -1;
-    reset_menu_letters();
-    sel_lst(-1);
-    if (ask_new_name() == K_ESC || def_fd < 0) {
-        def_hdr = defhdr{};
-        return;
-    }
-    set_text(def_hdr.text_file, def_name());
-
-    header_dialog(1);
-    if (lst_tab[lst_no::main_table].head == nullptr) {
-        free_canvas();
-        return;
-    }
-    def_flags = static_cast<std::int16_t>(def_flags | def_loaded | def_modified);
     load_old_text();
-    // The fields first: a message of theirs must not take the queued Esc.
     load_import();
     place_menu_elems();
-    auto_place_at = {1, 1};
-    push_key(K_ESC);
-    menu_steps = 1;
 }
+
+constexpr import_steps screen_import{1, "*.scr", "New Screen Name:", open_import, new_header, fill, close_scr_import};
 
 }
 
-void do_import()
-{
-    run_import();
-    close_scr_import();
-    // A header the import never got to build leaves no import behind for
-    // the next File New.
-    if (designer::hdr_mode == -1) designer::hdr_mode = 0;
-    designer::show_def_name();
-}
+void do_import() { run_import(screen_import); }
 
 }
