@@ -33,5 +33,3 @@ void cmd_batch_extras()
     }
     designer::cmd_extras();
 }
-
-void cmd_batch_conds() { need_definition(); }

@@ -7,5 +7,3 @@ void cmd_batch_painter();
 // eXtras: the date and time a display screen can show; refused for a batch
 // that runs in the background.
 void cmd_batch_extras();
-// The batch's conditions.
-void cmd_batch_conds();

@@ -11,6 +11,7 @@
 #include "batch/lists/batch_rows.h"
 #include "batch/order/run_order.h"
 #include "batch/processes/batch_processes.h"
+#include "designer/startup/awaiting_definition.h"
 #include "designer/startup/common_hooks.h"
 #include "designer/startup/menu_templates.h"
 #include "screen/commands/screen_commands.h"
@@ -24,7 +25,8 @@ void write_hooks()
     write_common_hooks();
     auto &h = hooks();
     h.bar[bar_design] = cmd_batch_painter;
-    h.bar[bar_conditions] = cmd_batch_conds;
+    // The report's global conditions; the list's keys are the batch's own.
+    h.bar[bar_conditions] = cmd_global_conds;
     h.bar[bar_extras] = cmd_batch_extras;
     h.file[file_import] = batch::do_import;
     batch::install_processes();

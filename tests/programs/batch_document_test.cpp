@@ -166,4 +166,46 @@ TEST_F(BatchDocument, AConditionAndAComputeShowTheirTokens)
     expect_text(ps.back(), 4, 2, "Global Selection Conditions");
 }
 
+// The batch's conditionS command runs the global conditions list with its own
+// keys; the condition it builds is kept in the batch's computes file and
+// printed as the last section.
+TEST_F(BatchDocument, AGlobalConditionIsBuiltFromConditionsAndPrinted)
+{
+    const auto made = run(new_batch("y") + "<Esc>s<F4>a<Enter>=lSMITH<Enter>x<Esc>" + save);
+    EXPECT_TRUE(shown(made, " Global Conditions "));
+    // The list's key line: no Order key on the conditions.
+    bool keys_seen = false;
+    for (const auto &sh : made.screens) {
+        if (sh.rows.size() < 24 || sh.rows[3].find(" Global Conditions ") == std::string::npos) continue;
+        const std::string &keys = sh.rows[23];
+        if (keys.find("F4 Conditions") == std::string::npos) continue;
+        keys_seen = true;
+        EXPECT_EQ(keys.find("F3"), std::string::npos) << keys;
+    }
+    EXPECT_TRUE(keys_seen);
+    EXPECT_TRUE(shown(made, "Condition for : condition1 : IF"));
+    EXPECT_TRUE(shown(made, "Print Record"));
+
+    const std::string co = ws_.batch_bytes("bat.co");
+    ASSERT_EQ(co.size(), 5 * sample::co_rec);
+    EXPECT_EQ(sample::text(co, sample::co_rec + 15, 31), "compcondition1");
+    EXPECT_EQ(sample::i16(co, sample::co_rec + 192), 16);   // the conditions list
+    const std::string def = ws_.batch_bytes("bat.upd");
+    const std::size_t item = sample::element_at(def, 16, "condition1");
+    ASSERT_NE(item, std::string::npos);
+    EXPECT_NE(sample::u32(def, item + 180) & (1u << 15), 0u);   // selected by F4
+
+    const auto opened = run(open_batch + "<Esc>s<F4>x<Esc><Esc>" + document);
+    EXPECT_TRUE(shown(opened, "cust.NAME = \"SMITH\""));
+    const std::vector<page> ps = pages();
+    const page &conditions = ps.back();
+    expect_text(conditions, 4, 2, "Global Selection Conditions");
+    EXPECT_FALSE(conditions.has("No Conditionals Defined For This Batch"));
+    const int cond = conditions.row_of("Conditional Selection Defined");
+    ASSERT_GT(cond, 0);
+    expect_text(conditions, cond + 1, 8, "If");
+    EXPECT_TRUE(conditions.has("cust.NAME"));
+    EXPECT_TRUE(conditions.has("Then Include Record"));
+}
+
 }
