@@ -454,3 +454,36 @@ TEST_F(BatchDesigner, DisplayScreenDesignWithNoneAndWithTwoElements)
     EXPECT_NE(status[2].find("cust.BALANCE"), std::string::npos) << status[2];
     EXPECT_EQ(element("BALANCE")[168], 1);
 }
+
+namespace {
+
+// The painter's rows 2-24 (design rows 1-23) of the last screen of a run.
+std::vector<std::string> painted(const testing_support::program_run &r)
+{
+    const auto &rows = r.last().rows;
+    return {rows.begin() + 1, rows.begin() + std::min<std::ptrdiff_t>(24, static_cast<std::ptrdiff_t>(rows.size()))};
+}
+
+}
+
+// An extra takes part once selected, with no display switch of its own; an
+// element of a list with three line items shows its mask on three rows.
+TEST_F(BatchDesigner, DisplayScreenDrawsSelectedExtrasAndEveryLineItem)
+{
+    const auto extra = run(new_batch("y") + "<Esc>x <Esc>d");
+    ASSERT_TRUE(on_last(extra, " ELEMENTS "));
+    EXPECT_TRUE(on_last(extra, "extra.Date"));
+    EXPECT_EQ(painted(extra)[0].substr(0, 13), "Date MM-DD-YY");
+
+    fresh();
+    // The input link from CUSTNO to the orders with 3 line items; ODATE selected there.
+    const auto items = run(new_batch("y") + "<F4>xi<Down><Enter>" + repeat("<Del>", 2) + "3<Enter>" + down(2) +
+                           " <Esc><Esc><Esc>d");
+    ASSERT_TRUE(on_last(items, " ELEMENTS "));
+    const auto rows = painted(items);
+    EXPECT_EQ(rows[0].substr(0, 22), "Customer number 999999");   // CUSTNO: the driving table's one record
+    EXPECT_EQ(rows[1].substr(0, 19), "Order date MM-DD-YY");
+    EXPECT_EQ(rows[2].substr(0, 19), "           MM-DD-YY");
+    EXPECT_EQ(rows[3].substr(0, 19), "           MM-DD-YY");
+    EXPECT_EQ(rows[4].find_first_not_of(' '), std::string::npos);
+}
