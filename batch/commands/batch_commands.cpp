@@ -6,13 +6,15 @@
 #include "model/hooks/definition_hooks.h"
 #include "wexlo.h"
 
+namespace batch {
+
 namespace {
 
 constexpr const char *background = "This Program runs in the Background";
 
 }
 
-void cmd_batch_painter()
+void cmd_painter()
 {
     if (!need_definition()) return;
     def_flags = static_cast<std::int16_t>(def_flags | def_modified);
@@ -20,11 +22,11 @@ void cmd_batch_painter()
     if (def_hdr.full_screen == 0)
         errmsg("%s", background);
     else
-        batch_design_mode();
+        design_mode();
     cursor(OFF);
 }
 
-void cmd_batch_extras()
+void cmd_extras()
 {
     if (!need_definition()) return;
     if (def_hdr.full_screen == 0) {
@@ -32,4 +34,6 @@ void cmd_batch_extras()
         return;
     }
     designer::cmd_extras();
+}
+
 }

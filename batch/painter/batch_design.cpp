@@ -46,7 +46,9 @@ void keep_off_screen(bool off)
 
 }
 
-int batch_count_shown()
+namespace batch {
+
+int count_shown()
 {
     int n = 0;
     for (int l = 0; l < lst_no::count; ++l) {
@@ -57,9 +59,9 @@ int batch_count_shown()
     return n;
 }
 
-void batch_design_mode()
+void design_mode()
 {
-    const int shown = batch_count_shown();
+    const int shown = count_shown();
     if (!designer::check_memory(shown, 0)) {
         cur_lst = lst_no::main_table;
         return;
@@ -94,4 +96,6 @@ void batch_design_mode()
             if (l != lst_no::work_list) sel_lst(l);
     }
     cur_lst = lst_no::main_table;
+}
+
 }

@@ -24,10 +24,10 @@ void write_hooks()
 {
     write_common_hooks();
     auto &h = hooks();
-    h.bar[bar_design] = cmd_batch_painter;
+    h.bar[bar_design] = batch::cmd_painter;
     // The report's global conditions; the list's keys are the batch's own.
     h.bar[bar_conditions] = cmd_global_conds;
-    h.bar[bar_extras] = cmd_batch_extras;
+    h.bar[bar_extras] = batch::cmd_extras;
     h.file[file_import] = batch::do_import;
     batch::install_processes();
     batch::install_list_keys();

@@ -25,7 +25,7 @@ void write_hooks()
     write_common_hooks();
     auto &h = hooks();
     h.bar[bar_maintenance] = screen::cmd_data;
-    h.bar[bar_design] = cmd_screen_painter;
+    h.bar[bar_design] = screen::cmd_painter;
     h.bar[bar_menu_opts] = screen::cmd_menu_opts;
     h.file[file_import] = screen::do_import;
     screen::use_list_style();

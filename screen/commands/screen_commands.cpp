@@ -5,11 +5,15 @@
 #include "screen/painter/screen_design.h"
 #include "wexlo.h"
 
-void cmd_screen_painter()
+namespace screen {
+
+void cmd_painter()
 {
     if (!need_definition()) return;
     def_flags = static_cast<std::int16_t>(def_flags | def_modified);
     if (cnv.page_fd < 0 && (def_calls.load_layout == nullptr || def_calls.load_layout() < 0)) return;
     screen_design_mode();
     cursor(0);
+}
+
 }

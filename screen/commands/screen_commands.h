@@ -1,8 +1,12 @@
 // The screen designer's own commands of the menu bar.
 #pragma once
 
+namespace screen {
+
 // Design: the painter over the definition's screens, run straight from the bar.
-void cmd_screen_painter();
+void cmd_painter();
+
+}
 
 // The letters of the screen program's menu items, which the batch designer
 // shares.
