@@ -3,13 +3,13 @@
 #include "batch/import/batch_import.h"
 #include "designer/definition/def_state.h"
 #include "designer/import/import_state.h"
+#include "model/records/old_version.h"
 #include "model/records/text_field.h"
 #include "model/records/tplrec.h"
 #include "wexlo.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace batch {
 
@@ -82,9 +82,7 @@ int open_import(const char *name)
     const char *fault = decode(rec, s.old);
     if (s.old.version != upd13_version) {
         close_upd_import();
-        char version[16];
-        std::snprintf(version, sizeof version, "%.1f", s.old.version / 10.0);
-        errmsg("Cannot import %s (version %s)", s.old_name.c_str(), version);
+        errmsg("Cannot import %s (version %s)", s.old_name.c_str(), version_text(s.old.version).c_str());
         return 0;
     }
     if (fault != nullptr) {

@@ -1,9 +1,10 @@
 // Copying one file's bytes into another.
 #include "wexlo.h"
-#include "runtime/platform/dos_file_end.h"
 #include "runtime/platform/dos_files.h"
 #include "runtime/platform/dos_truename.h"
+#include "runtime/platform/whole_file.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -17,32 +18,28 @@ struct free_buffer {
 
 }
 
+// The copy is written beside the target and takes its place only when whole:
+// a full disk or a failed read leaves an old target as it was, and no cut-short
+// new one.
 extern "C" int copy_file(const char *to, const char *from)
 {
     if (to == nullptr || from == nullptr) return 1;
-    // Emptying the target first would empty the source too.
+    // Replacing the target would replace the source too.
     if (platform::same_file(to, from)) return 1;
+    if (const auto st = platform::file_status(to); st && st->directory) return 1;
     platform::file_handle in(platform::open_existing(from, platform::file_access::read));
     if (!in) return 1;
-    platform::file_handle out(platform::open_or_create(to));
-    if (!out) return 1;
-    if (platform::set_file_end(out.get()) != 0) return 1;
+    platform::whole_file out(to);
+    if (!out.ok()) return 1;
 
     std::unique_ptr<void, free_buffer> buffer(xalloc(piece));
-    int errors = 0;
+    std::int64_t at = 0;
     for (;;) {
         const long got = platform::read(in.get(), buffer.get(), piece);
-        if (got < 0) {
-            errors = 1;
-            break;
-        }
+        if (got < 0) return 1;
         if (got == 0) break;
-        // A full disk gives a short write: the copy is not whole.
-        if (platform::write(out.get(), buffer.get(), static_cast<std::size_t>(got)) != got) {
-            errors = 1;
-            break;
-        }
+        if (!out.put(at, buffer.get(), static_cast<std::size_t>(got))) return 1;
+        at += got;
     }
-    if (platform::close(out.release()) != 0) errors = 1;
-    return errors;
+    return out.commit() ? 0 : 1;
 }

@@ -16,6 +16,19 @@ int ftab_state = -1;   // -1 until the first openf marks every entry free
 
 bool creates(int mode) { return mode == 2 || mode == 5; }
 
+int normal_mode(int mode) { return mode < 1 || mode > 6 ? 3 : mode; }
+
+ftab_ent &free_slot()
+{
+    if (ftab_state == -1) {
+        ftab.fill(free_entry);
+        ftab_state = 0;
+    }
+    for (ftab_ent &e : ftab)
+        if (e.handle == -1) return e;
+    fatal("%s(): Too many open files", "openf");
+}
+
 // Access denied is always the user's to fix; a missing file or directory
 // only when the file was to be created.
 bool user_can_fix(int mode, int err)
@@ -35,25 +48,20 @@ ftab_ent &entry_of(const char *func, int handle)
     fatal("%s(): File descriptor not found (%d)", func, handle);
 }
 
+int take_open_file(const char *name, int handle, int mode, int reclen)
+{
+    free_slot() = ftab_ent{save_str(name == nullptr ? "" : name), handle, reclen, normal_mode(mode)};
+    return handle;
+}
+
 }
 
 using namespace filetab;
 
 extern "C" int openf(const char *name, int mode, int reclen, int *fd)
 {
-    if (ftab_state == -1) {
-        ftab.fill(free_entry);
-        ftab_state = 0;
-    }
-    ftab_ent *slot = nullptr;
-    for (ftab_ent &e : ftab)
-        if (e.handle == -1) {
-            slot = &e;
-            break;
-        }
-    if (slot == nullptr) fatal("%s(): Too many open files", "openf");
-
-    if (mode < 1 || mode > 6) mode = 3;
+    ftab_ent *slot = &free_slot();
+    mode = normal_mode(mode);
     if (name == nullptr) name = "";
     int handle = creates(mode) ? platform::open_or_create(name) : platform::open_existing(name);
     if (handle < 0) {

@@ -19,4 +19,9 @@ constexpr int table_entries = 16;
 // when the table was never set up or no entry holds the handle.
 ftab_ent &entry_of(const char *func, int handle);
 
+// Puts a file the caller has open already into the table, as openf would have
+// opened it; the table closes it from then on. For work files made
+// exclusively, which must not be opened again by name.
+int take_open_file(const char *name, int handle, int mode, int reclen);
+
 }

@@ -67,7 +67,9 @@ bool read_line_rec(int k, linerec &line);
 // The characters of line k without its newline, at most most of them; empty
 // for a line the index does not hold.
 std::string line_text(int k, int most);
-bool helptofile(const std::string &path);
+// Writes the current message's text into the editor's new, empty work file,
+// open as fd, and closes it.
+bool helptofile(int fd);
 bool filetohelp(const std::string &path);
 bool eat_garbage(const std::string &base);
 void help_cleanup();

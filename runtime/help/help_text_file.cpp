@@ -26,6 +26,13 @@ bool text_file::create(const std::string &path)
     return fd_ >= 0;
 }
 
+void text_file::adopt(int fd)
+{
+    close();
+    fd_ = fd;
+    pos_ = 0;
+}
+
 bool text_file::close()
 {
     if (fd_ < 0) return true;

@@ -22,6 +22,8 @@ public:
     bool open(const std::string &path);
     // A new, empty file; refuses a name that is taken (no planted link is followed).
     bool create(const std::string &path);
+    // A file opened already, from its start; closed with this object.
+    void adopt(int fd);
     // Writes what is buffered and closes; false when the buffered write failed.
     bool close();
     bool is_open() const { return fd_ >= 0; }

@@ -6,15 +6,17 @@
 
 namespace help {
 
-// The file is the editor's new, empty work file; the text goes in from its start.
-bool helptofile(const std::string &path)
+// The work file is written through the descriptor that created it: opening it
+// again by name would follow a link planted there in between.
+bool helptofile(int fd)
 {
     help_state &st = store();
     text_file out;
-    if (!out.open(path) && !out.create(path)) {
+    if (fd < 0) {
         errmsg("helptofile(): can not open text file");
         return false;
     }
+    out.adopt(fd);
     if (!read_index(st.current) || st.record.length == 0 ||
         !st.hlp.seek(static_cast<std::int64_t>(st.record.offset) + header_len)) {
         out.close();

@@ -6,6 +6,7 @@
 #include "field.h"
 
 #include <string>
+#include <utility>
 
 namespace help {
 
@@ -40,32 +41,34 @@ void ask_editor_name()
 // file or link planted in the directory is written to; deleted on every way out.
 class work_file {
 public:
-    work_file()
+    work_file() : fd_(platform::create_temp(name_))
     {
-        const int fd = platform::create_temp(name_);
-        if (fd >= 0) platform::close(fd);
-        else name_.clear();
+        if (fd_ < 0) name_.clear();
     }
     ~work_file()
     {
+        if (fd_ >= 0) platform::close(fd_);
         if (!name_.empty()) platform::unlink(name_);
     }
     work_file(const work_file &) = delete;
     work_file &operator=(const work_file &) = delete;
     const std::string &name() const { return name_; }
+    // The descriptor that made the file, handed over once, to write the text.
+    int take_fd() { return std::exchange(fd_, -1); }
 
 private:
     std::string name_ = "QVXXXXXX";
+    int fd_;
 };
 
 }
 
 bool invoke_editor()
 {
-    const work_file work;
+    work_file work;
     if (work.name().empty()) return false;
     if (editorname[0] == '\0') ask_editor_name();
-    if (editorname[0] == '\0' || !helptofile(work.name())) return false;
+    if (editorname[0] == '\0' || !helptofile(work.take_fd())) return false;
     // The editor's exit status says whether its file is to be believed: any
     // failure keeps the message as it was.
     if (do_cmd(editorname, work.name().c_str(), NULL) != 0) {

@@ -1,4 +1,5 @@
 // The line index "%04X.tdx": where each line of the message on screen starts.
+#include "runtime/filetab/file_table.h"
 #include "runtime/help/help_scan.h"
 #include "runtime/help/help_store.h"
 #include "runtime/platform/dos_files.h"
@@ -43,19 +44,15 @@ bool open_line_index()
     st.tdx = -1;
     if (!st.tdx_path.empty()) platform::unlink(st.tdx_path);
     st.tdx_path.clear();
-    // Created exclusively: a file or link planted under the name in a shared
-    // directory is never opened.
+    // Created exclusively and used through the descriptor that made it, never
+    // opened again by name: a file or link planted under the name in a shared
+    // directory is never written to.
     for (int attempt = 0; attempt < 64; ++attempt) {
         const std::string path = line_index_path();
         const int fd = platform::create_new(path);
         if (fd >= 0) {
-            platform::close(fd);
             platform::note_run_file(path);
-            if (openf(path.c_str(), 4, ndx_reclen, &st.tdx) < 0) {
-                st.tdx = -1;
-                platform::unlink(path);
-                return false;
-            }
+            st.tdx = filetab::take_open_file(path.c_str(), fd, 4, ndx_reclen);
             st.tdx_path = path;
             return true;
         }

@@ -2,6 +2,7 @@
 // header built from it, and its table's template opened.
 #include "designer/definition/def_state.h"
 #include "designer/import/import_state.h"
+#include "model/records/old_version.h"
 #include "model/records/text_field.h"
 #include "model/records/tplrec.h"
 #include "screen/import/scr_import.h"
@@ -74,9 +75,7 @@ int open_import(const char *name)
     const char *fault = decode(rec, s.old);
     if (s.old.version != scr13_version) {
         close_scr_import();
-        char version[16];
-        std::snprintf(version, sizeof version, "%.1f", s.old.version / 10.0);
-        errmsg("Cannot import %s (version %s)", s.old_name.c_str(), version);
+        errmsg("Cannot import %s (version %s)", s.old_name.c_str(), version_text(s.old.version).c_str());
         return 0;
     }
     if (fault != nullptr) return refuse(path);

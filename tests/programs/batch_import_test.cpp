@@ -255,6 +255,11 @@ TEST(BatchImport, OldFilesThatCannotBeImportedAreRefused)
     }
     {
         old_batch old;
+        old.version = 123;   // three digits: more than the picture 9.9 holds
+        EXPECT_TRUE(shown(import_of(old, pick).run, "Cannot import old (version ?.3)"));
+    }
+    {
+        old_batch old;
         old.tables = 9;
         EXPECT_TRUE(shown(import_of(old, pick).run, "Cannot import old (number of tables)"));
     }

@@ -328,6 +328,9 @@ TEST(Import, OldFilesThatCannotBeImportedAreRefused)
     const refusal cases[] = {
         {"version 1.2", [](const sample::workspace &, old_report &o) { o.header.version = 12; }, none,
          "Cannot import old (version 1.2)", false, false, false},
+        // Through the picture 9.9: a version of three digits does not fit it.
+        {"version 12.3", [](const sample::workspace &, old_report &o) { o.header.version = 123; }, none,
+         "Cannot import old (version ?.3)", false, false, false},
         {"missing template", none,
          [](const sample::workspace &ws, old_report &) { std::filesystem::remove(ws.record("cust.tpl")); },
          "Cannot open TPL file", false, false, false},

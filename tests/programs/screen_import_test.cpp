@@ -458,6 +458,9 @@ TEST(ScreenImport, OldFilesThatCannotBeImportedAreRefused)
          "Cannot import old (version 2.0)", false, false, false},
         {"version 1.2", [](const workspace &, old_screen &o) { o.header.version = 12; }, none,
          "Cannot import old (version 1.2)", false, false, false},
+        // Through the picture 9.9, which has no room for a sign.
+        {"negative version", [](const workspace &, old_screen &o) { o.header.version = -5; }, none,
+         "Cannot import old (version ?.5)", false, false, false},
         {"too many screens", [](const workspace &, old_screen &o) { o.header.screens = 300; }, none,
          "Cannot access import file", false, false, false},
         {"missing template", none,

@@ -47,23 +47,36 @@ TEST_F(CopyFile, FilesThatCannotBeOpenedFailTheCopy)
     EXPECT_EQ(copy_file((dir / "nodir/new.dat").c_str(), (dir / "alpha.rpt").c_str()), 1);
 }
 
-TEST_F(CopyFile, AShortWriteIsAFailedCopy)
+// A full disk part way through: the target is the old file or none, never a
+// cut-short copy, and nothing of the attempt is left in the directory.
+TEST_F(CopyFile, AShortWriteIsAFailedCopyThatLeavesTheTargetAsItWas)
 {
-    dir.write("big.dat", std::string(5000, 'x'));
-    // A file size limit stands in for a full disk: writes past it come back short.
-    struct sigaction ignore{}, old{};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &old);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 2000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int rc = copy_file((dir / "copy.dat").c_str(), (dir / "big.dat").c_str());
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::sigaction(SIGXFSZ, &old, nullptr);
-    EXPECT_EQ(rc, 1);
-    EXPECT_EQ(dir.read("big.dat").size(), 5000u);
+    struct target_case {
+        const char *name;
+        bool exists;
+    };
+    for (const target_case t : {target_case{"copy.dat", false}, target_case{"old.dat", true}}) {
+        dir.write("big.dat", std::string(5000, 'x'));
+        if (t.exists) dir.write(t.name, "the old target");
+        const names before = on_disk();
+        // A file size limit stands in for a full disk: writes past it come back short.
+        struct sigaction ignore{}, old{};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignore, &old);
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 2000;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const int rc = copy_file((dir / t.name).c_str(), (dir / "big.dat").c_str());
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::sigaction(SIGXFSZ, &old, nullptr);
+        EXPECT_EQ(rc, 1) << t.name;
+        EXPECT_EQ(dir.read("big.dat").size(), 5000u);
+        if (t.exists) EXPECT_EQ(dir.read(t.name), "the old target");
+        else EXPECT_FALSE(fs::exists(dir.path / t.name));
+        EXPECT_EQ(on_disk(), before) << t.name;
+    }
 }
 
 }

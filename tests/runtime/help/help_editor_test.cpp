@@ -2,6 +2,7 @@
 // old one superseded, compaction, the editor's work file, its exit status, and
 // texts that hold form feeds or CR LF.
 #include "tests/runtime/help/help_fixture.h"
+#include "tests/runtime/help/open_watch.h"
 
 #include <regex>
 
@@ -45,6 +46,24 @@ TEST_F(HelpEditor, TheEditedTextIsAppendedAndTheOldCopySuperseded)
     EXPECT_EQ(hlp(), superseded_header() + "hi\n\f" + message(2, long_text()) + message(1, "fresh text\n"));
     // Record 0 counts the superseded text; record 1 points at the new copy.
     EXPECT_EQ(ndx(), (index_recs{{0, 4}, {285, 12}, {44, 201}}));
+}
+
+// The work file sits in the current directory under a name anyone can see:
+// the text goes in through the descriptor that made it, not by opening the
+// name again, which would follow a link planted there in between.
+TEST_F(HelpEditor, TheWorkFileIsWrittenThroughTheDescriptorThatMadeIt)
+{
+    write_files(message(1, "hi\n"));
+    std::strcpy(editorname, "ed_mark");
+    // Its mark tells what happened before the editor ran.
+    write_editor("ed_mark", "touch marker\ncp \"$1\" '" + (dir_.path / "bin" / "seen").string() + "'");
+    open_watch watch(dir_.path);
+    EXPECT_TRUE(show(1, "<F2>E<Esc>"));
+    const auto seen = watch.count("qv", "marker");
+    EXPECT_EQ(seen.created, 1);
+    EXPECT_EQ(seen.opened, 1);   // by its create alone
+    EXPECT_EQ(dir_.read("bin/seen"), "hi\n");
+    expect_no_work_files();
 }
 
 TEST_F(HelpEditor, GarbageReachingAFifthOfTheFileCompactsBothFiles)

@@ -1,6 +1,7 @@
 // The help store on disk: naming the help file, making a new one, rebuilding
 // its index, reading CR LF files, and the line index in TMP.
 #include "tests/runtime/help/help_fixture.h"
+#include "tests/runtime/help/open_watch.h"
 
 #include "runtime/platform/dos_names.h"
 
@@ -153,6 +154,19 @@ TEST_F(HelpFiles, ANameAnotherProgramHoldsIsNeverOpened)
     const std::string mine = file_name(files[0]) == taken ? file_name(files[1]) : file_name(files[0]);
     EXPECT_NE(mine, taken);
     EXPECT_EQ(decode_records(dir_.read("tmp/" + mine)).size(), 2u);
+}
+
+// A name opened again after the exclusive create would follow a link planted
+// under it in between: the line index is used through the descriptor that made it.
+TEST_F(HelpFiles, TheLineIndexIsNeverOpenedAgainByName)
+{
+    write_files(message(1, "one\ntwo\n"));
+    open_watch watch(dir_.path / "tmp");
+    EXPECT_TRUE(show(1, "<Esc>"));
+    EXPECT_TRUE(show(1, "<Esc>"));
+    const auto seen = watch.count("");
+    EXPECT_EQ(seen.created, 2);
+    EXPECT_EQ(seen.opened, 2);   // each by its create alone
 }
 
 TEST_F(HelpFiles, AMessageOfThreeLinesWithoutAFinalNewlineShowsItsLastLine)
