@@ -10,9 +10,9 @@ namespace designer {
 void cmd_computes()
 {
     if (!start_list_command()) return;
-    disp_w(list_heading_row, 6, BOLD, "<Computes>");
+    disp_w(list_heading_row(), 6, BOLD, "<Computes>");
     if (kind().list_heading_col > 0 && kind().computes_heading != nullptr)
-        disp_w(list_heading_row, kind().list_heading_col, BOLD, "%s", kind().computes_heading);
+        disp_w(list_heading_row(), kind().list_heading_col, BOLD, "%s", kind().computes_heading);
     sel_lst(lst_no::computes);
     edit_lst();
     clear_list_area();

@@ -9,7 +9,7 @@ namespace designer {
 void cmd_global_conds()
 {
     if (!start_list_command()) return;
-    disp_w(list_heading_row, 5, BOLD, " Global Conditions ");
+    disp_w(list_area_row, 5, BOLD, " Global Conditions ");
     sel_lst(lst_no::conditions);
     edit_lst();
     clear_list_area();

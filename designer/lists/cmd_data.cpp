@@ -14,7 +14,7 @@ void cmd_data()
 {
     if (!start_list_command()) return;
     const std::string table(text(def_hdr.table));
-    disp_w(list_heading_row, 6, BOLD, "Table <%s>", table.c_str());
+    disp_w(list_heading_row(), 6, BOLD, "Table <%s>", table.c_str());
     show_list_heading();
     sel_lst(lst_no::main_table);
     edit_lst();

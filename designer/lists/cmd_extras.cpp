@@ -10,7 +10,7 @@ void cmd_extras()
 {
     if (!start_list_command()) return;
     sel_lst(lst_no::extras);
-    disp_w(list_heading_row, 5, BOLD, " <Extra Options> ");
+    disp_w(list_area_row, 5, BOLD, " <Extra Options> ");
     edit_lst();
     clear_list_area();
     sel_lst(lst_no::main_table);

@@ -22,7 +22,7 @@ void cmd_menu_opts()
         if (e->name[0] == 'R' && !c.any_range) e->pflags &= ~PF_USED;
         if (e->name[0] == 'S' && c.keyed < 2) e->pflags &= ~PF_USED;
     }
-    disp_w(list_heading_row, 5, BOLD, " <Menu Options> ");
+    disp_w(list_heading_row(), 5, BOLD, " <Menu Options> ");
     do {
         edit_lst();
     } while (check_menu_sel() != 0);

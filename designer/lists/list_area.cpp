@@ -5,16 +5,18 @@
 
 namespace designer {
 
+int list_heading_row() { return kind().list_heading_row; }
+
 void clear_list_area()
 {
-    fill_w(list_heading_row, 2, NORMAL, w_nrows - list_heading_row, 76, ' ');
+    fill_w(list_area_row, 2, NORMAL, w_nrows - list_area_row, 76, ' ');
 }
 
 void show_list_heading()
 {
     const designer_kind &k = kind();
-    if (k.list_heading_col > 0) disp_w(list_heading_row, k.list_heading_col, BOLD, "%s", k.list_heading);
-    disp_w(list_heading_row, k.processes_heading_col, BOLD, "<Processes>");
+    if (k.list_heading_col > 0) disp_w(k.list_heading_row, k.list_heading_col, BOLD, "%s", k.list_heading);
+    disp_w(k.list_heading_row, k.processes_heading_col, BOLD, "<Processes>");
 }
 
 bool start_list_command()

@@ -2,8 +2,13 @@
 #pragma once
 
 namespace designer {
-inline constexpr int list_heading_row = 4;
-// Blanks rows 4 onward, columns 2 to 77, once a list command is done.
+// The list area's top row, where the headings stand that every designer
+// writes alike (extras, global conditions).
+inline constexpr int list_area_row = 4;
+// The row of the element lists' headings: the designer's own.
+int list_heading_row();
+// Blanks the list area, rows 4 onward, columns 2 to 77, once a list command
+// is done.
 void clear_list_area();
 // The element lists' heading right of the table name: the designer's own
 // column heading and "<Processes>".

@@ -30,9 +30,9 @@ void set_xref_link(elemrec &e, std::uint32_t bits)
     // number in the element followed it.
     sel_lst(e.home_list >= 0 ? e.home_list : home);
     top_w(&title_w);
-    ndispb_w(list_heading_row, 5, NORMAL, 18, "");
+    ndispb_w(list_heading_row(), 5, NORMAL, 18, "");
     const std::string table(text(e.table));
-    disp_w(list_heading_row, 5, BOLD, " Table <%s> ", table.c_str());
+    disp_w(list_heading_row(), 5, BOLD, " Table <%s> ", table.c_str());
     show_list_heading();
     redraw_lst();
 }

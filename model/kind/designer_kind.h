@@ -75,6 +75,9 @@ struct designer_kind {
     // After an element was selected or de-selected and put at its default
     // place; null: nothing more.
     void (*toggled)(elemrec &e) = nullptr;
+    // The row of the element lists' headings (the table name, the column
+    // headings, "<Computes>").
+    int list_heading_row = 4;
     // The element lists' heading right of the table name and its column (0:
     // none), and the column of "<Processes>".
     const char *list_heading = "<Region>";

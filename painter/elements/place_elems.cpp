@@ -1,7 +1,6 @@
 // The ELEMENTS key loop and INPUT mode.
 #include "painter/elements/place_elems.h"
 
-#include "painter/areas/area_at_row.h"
 #include "painter/areas/area_loops.h"
 #include "painter/areas/areas.h"
 #include "model/canvas/canvas.h"
@@ -9,7 +8,7 @@
 #include "model/hooks/definition_hooks.h"
 #include "painter/design/placement.h"
 #include "painter/design/scroll_to_elem.h"
-#include "painter/elements/elem_drag.h"
+#include "painter/elements/elem_mouse.h"
 #include "painter/elements/elem_draw.h"
 #include "painter/elements/elem_image.h"
 #include "painter/elements/elem_moves.h"
@@ -229,8 +228,7 @@ int place_elems()
             break;
         case '/':
         case M_MENU:
-            if (const int k = run_key_bar(elements_bar); k != 0) push_key(k);
-            draw_status();
+            elements_key_bar();
             break;
         case K_F5:
             input_mode(e);
@@ -241,19 +239,10 @@ int place_elems()
             break;
         case K_ESC:
             return 0;
-        case M_PRESS: {
-            int row = 0, col = 0;
-            if (pointer_cell(row, col)) {
-                drag_elem(cur, row, col);
-                break;
-            }
-            // Outside the window: a report area under the pointer is gone to.
-            if (cnv.area != area::input_screen)
-                if (const int r = area_at_row(); r != 0) return r;
-            int value = 0;
-            mouse_click(&value, key);
+        case M_PRESS:
+        case M_RELEASE:
+            if (const int r = elements_mouse(key, cur); r != 0) return r;
             break;
-        }
         default:
             break;
         }

@@ -1,6 +1,6 @@
 // The TEXT mode key loop.
 #include "painter/textmode/text_mode.h"
-#include "painter/areas/area_at_row.h"
+#include "painter/areas/pointer_outside.h"
 #include "painter/areas/areas.h"
 #include "model/areas/regions.h"
 #include "model/canvas/canvas.h"
@@ -84,25 +84,17 @@ void cursor_to_pointer()
     cnv.cur_col = static_cast<std::int16_t>(std::clamp<int>(mouse_col - col0, 1, std::max<int>(cnv.view_cols, 1)));
 }
 
-enum class turn { go_on, key_bar, leave };
-
-// A mouse event: the key bar row stands for '/', a report area ends TEXT mode
-// with its region + 2 (in *result).
-turn mouse_event(int event, int *result)
+// A mouse event: inside the window a zone there or the cell under the
+// pointer; outside it the key bar, another report area (its region + 2 in
+// *result) or the status line's zone.
+outside_turn mouse_event(int event, int *result)
 {
-    if (mouse_row == 1) return turn::key_bar;
-    int value = 0;
-    if (sel_view_w() && mouse_in_w()) {
+    if (mouse_row != 1 && sel_view_w() && mouse_in_w()) {
+        int value = 0;
         if (!mouse_click(&value, event)) cursor_to_pointer();
-        return turn::go_on;
+        return outside_turn::go_on;
     }
-    if (const int r = area_at_row(); r != 0) {
-        *result = r;
-        return turn::leave;
-    }
-    // The status line's zone gives '/'.
-    mouse_click(&value, event);
-    return turn::go_on;
+    return pointer_outside(event, result);
 }
 
 }
@@ -135,7 +127,7 @@ int text_mode()
         }
         const int key = inchar();
         sel_view_w();
-        turn next = turn::go_on;
+        outside_turn next = outside_turn::go_on;
         int result = 0;
         switch (key) {
         case K_CR: cur_newline(); break;
@@ -180,7 +172,7 @@ int text_mode()
         case K_F9: cursor_menu(); break;
         case K_F10: undo_menu(); break;
         case '/':
-        case M_MENU: next = turn::key_bar; break;
+        case M_MENU: next = outside_turn::key_bar; break;
         case K_ESC: return leave();
         case M_PRESS:
         case M_RELEASE: next = mouse_event(key, &result); break;
@@ -189,8 +181,8 @@ int text_mode()
             if (!run_shortcut(key) && key > 0 && key < 256) put_char(key);
             break;
         }
-        if (next == turn::leave) return result;
-        if (next == turn::key_bar) {
+        if (next == outside_turn::region) return result;
+        if (next == outside_turn::key_bar) {
             run_key_bar(text_bar);
             draw_status();
         }

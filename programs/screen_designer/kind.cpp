@@ -63,6 +63,7 @@ const designer_kind screen_kind{
     .extras = screen_extras,
     .extra_count = 2,
     .select_field_attr = 2,
+    .list_heading_row = 5,
     .list_heading_col = 0,
     .processes_heading_col = 25,
     .header = &screen::header,

@@ -9,7 +9,7 @@
 #include "painter/design/order_mode.h"
 #include "painter/design/scroll_to_elem.h"
 #include "painter/design/work_list.h"
-#include "painter/elements/elem_drag.h"
+#include "painter/elements/elem_mouse.h"
 #include "painter/elements/elem_draw.h"
 #include "painter/elements/elem_image.h"
 #include "painter/elements/elem_moves.h"
@@ -187,22 +187,16 @@ void screen_elements(bool single)
             break;
         case '/':
         case M_MENU:
-            if (const int k = run_key_bar(elements_bar); k != 0) push_key(k);
-            draw_status();
+            elements_key_bar();
             break;
         case K_ESC:
             save_page();
             return;
-        case M_PRESS: {
-            int row = 0, col = 0;
-            if (pointer_cell(row, col)) {
-                drag_elem(cur, row, col);
-                break;
-            }
-            int value = 0;
-            mouse_click(&value, key);
+        case M_PRESS:
+        case M_RELEASE:
+            // No report areas here: the pointer never asks for a region.
+            elements_mouse(key, cur);
             break;
-        }
         default:
             break;
         }

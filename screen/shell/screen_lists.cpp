@@ -73,7 +73,7 @@ void cmd_data()
 {
     if (!designer::start_list_command()) return;
     const std::string table(text(def_hdr.table));
-    disp_w(designer::list_heading_row, 6, BOLD, "Table <%s>", table.c_str());
+    disp_w(designer::list_heading_row(), 6, BOLD, "Table <%s>", table.c_str());
     designer::show_list_heading();
     sel_lst(lst_no::main_table);
     edit_lst();
@@ -91,7 +91,7 @@ void cmd_menu_opts()
 {
     if (!designer::start_list_command()) return;
     sel_lst(lst_no::menu_items);
-    disp_w(designer::list_heading_row, 5, BOLD, " <Menu Options> ");
+    disp_w(designer::list_heading_row(), 5, BOLD, " <Menu Options> ");
     // The user mends the options inside the loop; a list that cannot be shown
     // cannot be mended, and is left rather than asked for again and again.
     while (list_can_run(lst_no::menu_items)) {

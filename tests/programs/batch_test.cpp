@@ -487,3 +487,27 @@ TEST_F(BatchDesigner, DisplayScreenDrawsSelectedExtrasAndEveryLineItem)
     EXPECT_EQ(rows[3].substr(0, 19), "           MM-DD-YY");
     EXPECT_EQ(rows[4].find_first_not_of(' '), std::string::npos);
 }
+
+// The display screen's key bar through the mouse as through '/': a click on
+// " Color " in the bar's row opens its pull-down, a click on "/ Menu" runs
+// the bar from its first item; the arrows work there and NAME stays put.
+TEST_F(BatchDesigner, TheMouseOpensTheDisplayScreensKeyBar)
+{
+    constexpr std::size_t place_at = 168;
+    const struct {
+        const char *what, *keys;
+    } cases[] = {
+        {"the bar's row", "<Press 1 26><Release 1 26>"},
+        {"/ Menu", "<Press 24 3><Release 24 3><Down><Down><Down><Enter>"},
+    };
+    for (const auto &c : cases) {
+        fresh();
+        const auto r = run(new_batch("y") + down(name) + " " + down(balance - name) + " <F4>r<Esc>" + "<Esc>d" +
+                           c.keys + "<Down><Down><Esc><Esc>" + save);
+        EXPECT_TRUE(shown(r, "│  Font  │")) << c.what;
+        EXPECT_TRUE(shown(r, "│ Prompt │")) << c.what;
+        const std::string n = element("NAME");
+        const auto b = [&](std::size_t k) { return static_cast<int>(static_cast<unsigned char>(n[place_at + k])); };
+        EXPECT_EQ((std::vector<int>{b(0), b(1), b(2), b(4), b(5)}), (std::vector<int>{1, 1, 1, 1, 15})) << c.what;
+    }
+}

@@ -77,6 +77,38 @@ TEST_F(Painter, F7MovesTheElementToTheAreaChosen)
     EXPECT_EQ(def.at(custno + place_at + 11), 0);   // area byte: page header
 }
 
+// In ELEMENTS mode the mouse reaches the key bar as '/' does: a click on the
+// bar's row runs the item under the pointer (" Color ", its Font pull-down),
+// a click on the status line's "/ Menu" runs the bar from its first item, so
+// the arrows walk the bar. Esc comes back with CUSTNO where it stood.
+TEST_F(Painter, TheMouseOpensTheElementsKeyBar)
+{
+    const auto placement = [](const sample::workspace &w) {
+        const std::string def = w.bytes("sales.rpt");
+        const std::size_t custno = sample::element_at(def, 0, "CUSTNO");
+        return custno == std::string::npos ? std::string() : def.substr(custno + place_at, 12);
+    };
+    ASSERT_EQ(ws.run(custno_selected + "dr<Esc>" + save).status, 99);
+    const std::string untouched = placement(ws);
+    ASSERT_FALSE(untouched.empty());
+
+    const struct {
+        const char *what, *keys;
+    } cases[] = {
+        {"the bar's row", "<Press 1 27><Release 1 27>"},
+        {"/ Menu", "<Press 24 3><Release 24 3><Down><Down><Down><Enter>"},
+        {"/ Menu clicked", "<Click 24 3><Down><Down><Down><Enter>"},
+    };
+    for (const auto &c : cases) {
+        const sample::workspace w;
+        const auto r = w.run(custno_selected + "dr" + c.keys + "<Down><Down><Esc><Esc>" + save);
+        ASSERT_EQ(r.status, 99) << c.what << r.stderr_text;
+        EXPECT_TRUE(shown(r, "│  Font  │")) << c.what;
+        EXPECT_TRUE(shown(r, "│ Prompt │")) << c.what;
+        EXPECT_EQ(placement(w), untouched) << c.what;
+    }
+}
+
 // Design Screen: ELEMENTS mode over the menu screen image with the report's
 // menu items; what F3's TEXT mode types there is kept in the input screen
 // image after the four pages.

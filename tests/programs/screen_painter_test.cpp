@@ -274,6 +274,29 @@ TEST_F(ScreenPainter, EachOccurrenceKeepsItsOwnPlace)
     EXPECT_EQ(place_of(def, "ADDRESS", 2), (place{1, 5, 2, 5, 15}));
 }
 
+// The mouse reaches the ELEMENTS key bar as '/' does: a click on the bar's
+// row runs the item under the pointer (" Color ", its pull-down), a click on
+// the status line's "/ Menu" runs the bar from its first item, so the arrows
+// walk the bar. Esc comes back with the element where it stood.
+TEST_F(ScreenPainter, TheMouseOpensTheElementsKeyBar)
+{
+    select("CUSTNO", 1, 3, 5);
+    const struct {
+        const char *what, *keys;
+    } cases[] = {
+        {"the bar's row", "<Press 1 27><Release 1 27>"},
+        {"/ Menu", "<Press 24 3><Release 24 3><Down><Down><Down><Enter>"},
+    };
+    for (const auto &c : cases) {
+        store();
+        const program_run r = run(design + c.keys + "<Down><Down><Esc><Esc>fs");
+        ASSERT_EQ(r.status, 99) << c.what << r.stderr_text;
+        EXPECT_TRUE(r.shows("│  Font  │")) << c.what;
+        EXPECT_TRUE(r.shows("│ Prompt │")) << c.what;
+        EXPECT_EQ(place_of(slurp(scr()), "CUSTNO"), (place{1, 3, 5, 3, 21})) << c.what;
+    }
+}
+
 // The moves that are refused or taken back leave element and screens alone.
 TEST_F(ScreenPainter, ScreenMovesThatAreRefusedChangeNothing)
 {

@@ -146,13 +146,25 @@ TEST(ScreenLists, MenuOptionsAndExtrasAreTheScreenProgramsOwn)
     EXPECT_EQ(text(f, extras + sample::rec + 87, 81), "HH:NN");
 }
 
+// Some screen shows the heading at the start of row 5 with the list area's
+// top row above it blank, and the list's first entry on row 6.
+bool heading_on_row_5(const testing_support::program_run &r, const std::string &heading, const std::string &first)
+{
+    for (const auto &s : r.screens)
+        if (s.row(5).rfind(heading, 0) == 0 && s.row(4).find_first_not_of(' ') == std::string::npos &&
+            s.row(6).find(first) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The screen designer's list headings stand on row 5, the lists from row 6.
 TEST(ScreenLists, TheListsShowTheScreensHeadingsAndKeys)
 {
     const workspace ws;
     ASSERT_EQ(ws.run(new_sales + save).status, 99);
     const auto m = ws.run(open_sales + "m <Down><Esc>");
     ASSERT_EQ(m.status, 99) << m.stderr_text;
-    EXPECT_TRUE(shown(m, "     Table <cust>       <Processes>"));
+    EXPECT_TRUE(heading_on_row_5(m, "     Table <cust>       <Processes>", "CUSTNO"));
     EXPECT_FALSE(shown(m, "<Region>"));
     EXPECT_TRUE(shown(m, " F1 Help Space Toggle F4 Process Esc eXit"));
     EXPECT_FALSE(shown(m, "F3 Region"));
@@ -161,14 +173,23 @@ TEST(ScreenLists, TheListsShowTheScreensHeadingsAndKeys)
 
     const auto n = ws.run(open_sales + "n<Down><Esc>");
     ASSERT_EQ(n.status, 99) << n.stderr_text;
-    EXPECT_TRUE(shown(n, " <Menu Options> "));
+    EXPECT_TRUE(heading_on_row_5(n, "     <Menu Options> ", "Add"));
     EXPECT_TRUE(shown(n, " F1 Help Space Toggle F4 Process Esc eXit"));
     EXPECT_FALSE(shown(n, "Processes"));
 
     const auto c = ws.run(open_sales + "c<Down><Esc>");
     ASSERT_EQ(c.status, 99) << c.stderr_text;
-    EXPECT_TRUE(shown(c, "     <Computes>"));
+    EXPECT_TRUE(heading_on_row_5(c, "     <Computes>", ""));
     EXPECT_FALSE(shown(c, "<Region>"));
+
+    // CUSTNO's update link to the orders: their list under its heading, and
+    // back in the customers their heading again, nothing of the orders' left.
+    const auto x = ws.run(open_sales + "m<F4>x<Down><Enter><Down><Enter><Enter><Enter><Enter><Down><Esc><Down>");
+    ASSERT_EQ(x.status, 99) << x.stderr_text;
+    EXPECT_TRUE(heading_on_row_5(x, "     Table <orders>     <Processes>", "ORDERNO"));
+    const auto &back = x.last();
+    EXPECT_EQ(back.row(5).substr(0, 35), "     Table <cust>       <Processes>");
+    EXPECT_EQ(back.row(4).find_first_not_of(' '), std::string::npos);
 }
 
 // meNu is left only with an option selected and no key on two options; the
