@@ -1,6 +1,7 @@
 // File New: the name and table of a new definition through the header
 // dialog, and the definition file made for the name.
 #include "designer/definition/file_commands.h"
+#include "model/areas/design_state.h"
 #include "model/kind/designer_kind.h"
 #include "designer/definition/definition.h"
 #include "model/canvas/canvas.h"
@@ -82,6 +83,7 @@ int ask_def_name()
 void cmd_new()
 {
     if (ask_save() < 0) return;
+    forget_design();
     if ((def_flags & def_loaded) != 0 || definition_loaded()) {
         release_def();
         delete_work_file();

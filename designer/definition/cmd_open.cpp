@@ -1,6 +1,7 @@
 // File Open: a definition chosen in the picker, checked, and loaded with its
 // table, dictionary, lists and layout.
 #include "designer/definition/file_commands.h"
+#include "model/areas/design_state.h"
 #include "model/kind/designer_kind.h"
 #include "designer/definition/definition.h"
 #include "model/canvas/canvas.h"
@@ -88,6 +89,7 @@ int open_def()
 void cmd_open()
 {
     if (ask_save() < 0) return;
+    forget_design();
     if ((def_flags & def_loaded) != 0 || definition_loaded()) release_def();
     def_flags = static_cast<std::int16_t>(def_flags & ~def_loaded);
     init_lists();

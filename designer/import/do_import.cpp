@@ -2,6 +2,7 @@
 // layout made into a new definition, which the designer then holds as any
 // other (Save writes it).
 #include "designer/definition/definition.h"
+#include "model/areas/design_state.h"
 #include "designer/definition/file_commands.h"
 #include "designer/import/import.h"
 #include "designer/import/import_state.h"
@@ -34,6 +35,7 @@ void run_import()
     imp().mode = true;
     if (pick_import() == K_ESC) return;
 
+    forget_design();
     if ((def_flags & def_loaded) != 0 || definition_loaded()) {
         release_def();
         delete_work_file();

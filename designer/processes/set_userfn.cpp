@@ -71,7 +71,7 @@ void set_userfn(elemrec &e)
 
 void offer_edit(const elemrec &e)
 {
-    if (yesno(0, "Edit this file ? ") != 1) return;
+    if (yesno(66, "Edit this file ? ") != 1) return;
     run_editor(std::string(text(e.function)), ".c");
 }
 

@@ -94,7 +94,7 @@ int del_xref(elemrec &e, std::uint32_t)
         return 0;
     }
     const std::string table(text(e.xref_table));
-    if (yesno(0, "Removing Link to Table %s - are you sure ? ", table.c_str()) != 1) return 0;
+    if (yesno(99, "Removing Link to Table %s - are you sure ? ", table.c_str()) != 1) return 0;
     const int parent = cur_lst;
     int back = parent;
     if (lst_no::is_xref(a)) {

@@ -68,11 +68,11 @@ void load_xref(int table_handle, int n, elemrec &e)
     const std::string table(text(e.xref_table));
     const std::string from(text(e.table));
     add_table_node(dict, table.c_str(), link_name(e).c_str(), from.c_str(), n);
-    if (!check_memory(head.count, 0)) {
+    // Only the estimate: a link never switches swapping on.
+    if (!lst_mem_ok(head.count)) {
         errmsg("^Not Enough Memory^ to add X-ref !");
         return;
     }
-    sel_lst(n);
     set_table_source({table_handle, table.c_str()});
     build_lst(next_table_item);
     set_table_source({});

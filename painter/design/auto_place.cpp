@@ -14,8 +14,6 @@
 
 #include <vector>
 
-auto_pos auto_place_at;
-
 namespace {
 
 bool data_elem(const elemrec &e)

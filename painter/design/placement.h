@@ -1,12 +1,6 @@
 // Numbering and placing the work list's elements.
 #pragma once
-
-// The next auto-placement position; (1, 1) until elements were placed.
-struct auto_pos {
-    int row = 1;
-    int col = 1;
-};
-extern auto_pos auto_place_at;
+#include "model/areas/design_state.h"
 
 // Largest page byte of a Used work element.
 int design_pages();

@@ -1,4 +1,5 @@
 #include "screen/import/import_run.h"
+#include "model/areas/design_state.h"
 #include "designer/definition/def_state.h"
 #include "designer/definition/definition.h"
 #include "designer/definition/file_commands.h"
@@ -9,7 +10,6 @@
 #include "model/definition/loaded_def.h"
 #include "model/records/lst_no.h"
 #include "model/records/text_field.h"
-#include "painter/design/placement.h"
 #include "wexlo.h"
 
 #include <array>
@@ -47,6 +47,7 @@ void steps(const import_steps &s)
     if (ask_save() < 0) return;
     if (!pick_import(s)) return;
 
+    forget_design();
     if ((def_flags & def_loaded) != 0 || definition_loaded()) {
         release_def();
         delete_work_file();
@@ -74,7 +75,6 @@ void steps(const import_steps &s)
     def_flags = static_cast<std::int16_t>(def_flags | def_loaded | def_modified);
     // The fields first: a message of theirs must not take the queued Esc.
     s.fill();
-    auto_place_at = {1, 1};
     push_key(K_ESC);
     menu_steps = 1;
 }

@@ -473,3 +473,28 @@ TEST(Import, AnImportGivenUpLeavesTheLoadedDefinitionAlone)
 }
 
 }
+
+namespace {
+
+// An import after the painter laid out another report (new, dropped
+// unsaved: the answer "n") saves the old report's area sizes, not that
+// report's.
+TEST(Import, AnImportAfterDesignSavesTheOldReportsAreaSizes)
+{
+    const sample::workspace ws;
+    // The new report's own size: the header dialog changes no size.
+    old_report old;
+    old.header.width = "80 ";
+    old.header.length = "66 ";
+    old.write(ws);
+    const std::string designed = "nzzz<Enter>y<Enter><Esc><Enter> <Esc>dr<Esc><Esc>";
+    const auto r = ws.run(designed + "fin" + import_sales.substr(1) + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const std::string f = ws.bytes("sales.rpt");
+    ASSERT_GE(f.size(), sample::rec);
+    EXPECT_EQ(i16(f, 294), 3);
+    for (const std::size_t at : {296u, 298u, 300u}) EXPECT_EQ(i16(f, at), 0) << at;
+    EXPECT_TRUE(shown(r, "DATA AREA"));   // the painter did run
+}
+
+}

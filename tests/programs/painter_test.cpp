@@ -127,3 +127,23 @@ TEST_F(Painter, DesignScreenPaintsTheMenuScreen)
 }
 
 }
+
+namespace {
+
+// The page work file gone from under the designer (the shell put a directory
+// in its place): when the painter must open it again, for the menu screen's
+// other record size, the file system's notice and the message are shown and
+// File eXit runs; the unsaved new report is dropped and the front end takes
+// over.
+TEST_F(Painter, AWorkFileThatNoLongerOpensEndsInFileExit)
+{
+    standin::write_program(ws.dir(), "fakeshell", 0, "for f in reports/*.tmp; do rm -f \"$f\"; mkdir \"$f\"; done");
+    const auto r = ws.run(custno_selected + "fl<Esc>ds<Enter><Enter>n", {{"COMSPEC", (ws.dir() / "fakeshell").string()}});
+    EXPECT_EQ(r.status, 0) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "ERROR - Failure to Create Text File"));
+    EXPECT_TRUE(shown(r, "Save Changes ?"));
+    EXPECT_EQ(standin::received(ws.dir(), "tavik"), std::vector<std::string>{"$G{DOWN}{DOWN}$"});
+    EXPECT_FALSE(std::filesystem::exists(ws.report("sales.rpt")));
+}
+
+}

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 namespace sample {
@@ -32,15 +33,18 @@ public:
         fs::copy(fs::path(WEXLO_SOURCE_DIR) / "sample" / "workspace", dir_.path, fs::copy_options::recursive);
         for (const char *p : {"tavik", "trel", "dovrin"}) standin::write_program(dir_.path, p);
     }
-    testing_support::program_run run(const std::string &script) const
+    testing_support::program_run run(const std::string &script, const std::map<std::string, std::string> &env = {}) const
     {
-        return testing_support::run_program(testing_support::built_program("report-designer"), dir_.path, script);
+        return testing_support::run_program(testing_support::built_program("report-designer"), dir_.path, script, {},
+                                            env);
     }
     // The batch designer over the same workspace.
     testing_support::program_run run_batch(const std::string &script) const
     {
         return testing_support::run_program(testing_support::built_program("batch-designer"), dir_.path, script);
     }
+    // The programs' current directory, where the stand-ins lie.
+    const fs::path &dir() const { return dir_.path; }
     fs::path report(const std::string &file) const { return dir_.path / "reports" / file; }
     fs::path record(const std::string &file) const { return dir_.path / "records" / file; }
     std::string batch_bytes(const std::string &file) const
