@@ -85,7 +85,7 @@ void design_mode()
     screen_open_painter();
     renum_order();
     sort_work_list();
-    screen_elements(true);
+    screen::place_elems(true);
     screen_close_painter();
 
     def_hdr.display_prompts = prompts;

@@ -37,7 +37,7 @@ lst_node *elem_at(int row, int col)
 }
 
 // The drag follows the pointer cell by cell.
-void drag_elem(lst_node *&cur, int row, int col)
+void pick_drag_elem(lst_node *&cur, int row, int col)
 {
     lst_node *hit = elem_at(row, col);
     if (hit == nullptr) return;

@@ -8,4 +8,4 @@ bool pointer_cell(int &row, int &col);
 lst_node *elem_at(int row, int col);
 // A press on an element at the cell makes it current (cur) and drags it while
 // the button is held; the drag ends when the pointer leaves the view.
-void drag_elem(lst_node *&cur, int row, int col);
+void pick_drag_elem(lst_node *&cur, int row, int col);

@@ -17,7 +17,7 @@ int elements_mouse(int event, lst_node *&cur)
     int row = 0, col = 0;
     if (pointer_cell(row, col)) {
         // A drag reads its own release; a stray one inside the view is nothing.
-        if (event == M_PRESS) drag_elem(cur, row, col);
+        if (event == M_PRESS) pick_drag_elem(cur, row, col);
         return 0;
     }
     int region = 0;

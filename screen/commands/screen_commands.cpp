@@ -12,7 +12,7 @@ void cmd_painter()
     if (!need_definition()) return;
     def_flags = static_cast<std::int16_t>(def_flags | def_modified);
     if (cnv.page_fd < 0 && (def_calls.load_layout == nullptr || def_calls.load_layout() < 0)) return;
-    screen_design_mode();
+    design_mode();
     cursor(0);
 }
 

@@ -207,7 +207,7 @@ bool open_preview(const elemrec &e, box_state &b)
 
 }
 
-void popup_box(elemrec &e)
+void cmd_popup_box(elemrec &e)
 {
     box_state b;
     b.pick = (e.pflags & PF_PICK) != 0;

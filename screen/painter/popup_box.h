@@ -7,7 +7,7 @@
 inline constexpr const char *msg_memo_too_big = "Box Too Big for Memo";
 
 // Nothing happens for an element with neither.
-void popup_box(elemrec &e);
+void cmd_popup_box(elemrec &e);
 
 // A memo box holds less than 1024 cells inside its frame.
 bool memo_size_ok(int width, int height);

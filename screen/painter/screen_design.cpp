@@ -144,7 +144,9 @@ void screen_auto_place()
     }
 }
 
-void screen_design_mode()
+namespace screen {
+
+void design_mode()
 {
     const int shown = count_shown();
     if (!designer::check_memory(shown, 0)) return;
@@ -181,7 +183,9 @@ void screen_design_mode()
     screen_open_painter();
     renum_order();
     sort_work_list();
-    screen_elements();
+    place_elems();
     screen_close_painter();
     finish();
+}
+
 }

@@ -89,7 +89,9 @@ bool colour_key(int key)
 
 }
 
-void screen_elements(bool single)
+namespace screen {
+
+void place_elems(bool single)
 {
     const int popup_was = menu_popup;
     menu_popup = 1;
@@ -178,7 +180,7 @@ void screen_elements(bool single)
             show_page();
             break;
         case K_F10:
-            popup_box(e);
+            cmd_popup_box(e);
             show_page();
             break;
         case '?':
@@ -202,4 +204,6 @@ void screen_elements(bool single)
         }
     }
     save_page();
+}
+
 }

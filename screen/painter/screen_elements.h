@@ -5,7 +5,11 @@
 
 inline constexpr int screen_elements_help = 39;
 
+namespace screen {
+
 // Runs until Esc; the current screen is stored on the way out. A one-screen
 // layout (single) has no paging, screen moves, order, Goto or popup box:
 // F2 goes back to the first element.
-void screen_elements(bool single = false);
+void place_elems(bool single = false);
+
+}
