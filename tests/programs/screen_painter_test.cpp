@@ -297,6 +297,18 @@ TEST_F(ScreenPainter, TheMouseOpensTheElementsKeyBar)
     }
 }
 
+// The colour pull-down opened and closed again and again gives the painter
+// its mouse zones back each time: the element is still dragged.
+TEST_F(ScreenPainter, TheColourPullDownLeavesTheMouseWorking)
+{
+    select("CUSTNO", 1, 3, 5);
+    store();
+    const program_run r = run(design + "<F4><Esc><F4><Esc><F4><Esc>" + "<Press 4 6><Drag 6 11><Release 6 11><Esc>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(r.shows("│  Font  │"));
+    EXPECT_EQ(place_of(slurp(scr()), "CUSTNO"), (place{1, 5, 10, 5, 26}));
+}
+
 // The moves that are refused or taken back leave element and screens alone.
 TEST_F(ScreenPainter, ScreenMovesThatAreRefusedChangeNothing)
 {
