@@ -511,3 +511,26 @@ TEST_F(BatchDesigner, TheMouseOpensTheDisplayScreensKeyBar)
         EXPECT_EQ((std::vector<int>{b(0), b(1), b(2), b(4), b(5)}), (std::vector<int>{1, 1, 1, 1, 15})) << c.what;
     }
 }
+
+// The first arrangement leaves a display element that runs past the right
+// edge where it was put: the batch's screen has no pull-back.
+TEST_F(BatchDesigner, DisplayScreenKeepsAnElementThatRunsPastTheRightEdge)
+{
+    constexpr std::size_t place_at = 168;
+    run(new_batch("y") + down(name) + " " + save);
+    std::string f = saved();
+    const std::size_t at = sample::element_at(f, 0, "NAME");
+    ASSERT_NE(at, std::string::npos);
+    // "Customer name" at row 5, column 60; its 30-cell mask from column 74.
+    f[at + place_at + 1] = 5;
+    f[at + place_at + 2] = 60;
+    f[at + place_at + 4] = 5;
+    f[at + place_at + 5] = 74;
+    ws_->write_batch("bat.upd", f);
+
+    const auto r = run(open_batch + "<Esc>d<Esc>" + save);
+    EXPECT_TRUE(shown(r, "cust.NAME"));   // in the painter
+    const std::string n = element("NAME");
+    const auto b = [&](std::size_t k) { return static_cast<int>(static_cast<unsigned char>(n[place_at + k])); };
+    EXPECT_EQ((std::vector<int>{b(1), b(2), b(4), b(5)}), (std::vector<int>{5, 60, 5, 74}));
+}
