@@ -26,7 +26,18 @@ using designer::cont_details;
 std::string str(std::string_view s) { return std::string(s); }
 std::string paren(const std::string &v) { return "(" + v + ")"; }
 
-void line(int col, const std::string &s) { designer::doc_line(cont_details, col, s); }
+// A block breaks the page before it starts (doc_detail_list); inside it only
+// a line that would pass the page's last row goes on the next page, so a
+// block that fits prints whole and a long one loses nothing.
+void block_line(int kind, int col, const std::string &s)
+{
+    auto &doc = designer::doc;
+    if (doc.row >= doc.page_lines) designer::doc_break(kind);
+    xdisp_p(doc.row, col, P_NORMAL, s.c_str());
+    ++doc.row;
+}
+
+void line(int col, const std::string &s) { block_line(cont_details, col, s); }
 
 void processes(const elemrec &e)
 {
@@ -35,7 +46,7 @@ void processes(const elemrec &e)
         if (const designer::elemnode *c = screen::condition_of(e)) {
             line(1, "Conditional Selection Defined");
             line(1, "If");
-            designer::doc_tokens(cont_details, *c, 5);
+            designer::doc_tokens(cont_details, *c, 5, block_line);
             line(1, "then accept input.");
         }
     }

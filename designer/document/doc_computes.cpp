@@ -38,7 +38,7 @@ void line(int kind, int col, const std::string &s) { doc_line(kind, col, s); }
 
 }
 
-void doc_tokens(int kind, const elemnode &e, int col)
+void doc_tokens(int kind, const elemnode &e, int col, void (*put)(int kind, int col, const std::string &s))
 {
     for (const tokennode *t = e.tokens; t; t = t->next) {
         char b[64];
@@ -46,7 +46,7 @@ void doc_tokens(int kind, const elemnode &e, int col)
             std::snprintf(b, sizeof b, " %s<%d> ", t->text, t->occurrence);
         else
             std::snprintf(b, sizeof b, " %s ", t->text);
-        doc_line(kind, col, b);
+        put(kind, col, b);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include "designer/computes/co_file.h"
 #include "designer/dict_nodes/dict_nodes.h"
+#include "designer/document/doc_lines.h"
 
 namespace designer {
 
@@ -23,7 +24,9 @@ int each_doc_node(bool computes, F f)
     return n;
 }
 
-// The node's tokens from column col, each on a line of its own of section kind.
-void doc_tokens(int kind, const elemnode &e, int col = 11);
+// The node's tokens from column col, each on a line of its own of section
+// kind, written by put (which breaks the page where its section does).
+void doc_tokens(int kind, const elemnode &e, int col = 11,
+                void (*put)(int kind, int col, const std::string &s) = doc_line);
 
 }

@@ -63,7 +63,11 @@ void set_continued_heading(int kind, void (*heading)())
 
 void doc_continued(int kind)
 {
-    if (doc.row < doc.page_lines - 10) return;
+    if (doc.row >= doc.page_lines - 10) doc_break(kind);
+}
+
+void doc_break(int kind)
+{
     doc_rule(doc.row);
     doc_eject();
     if (kind >= 0 && kind < static_cast<int>(continued_headings.size()) &&

@@ -23,6 +23,9 @@ void set_continued_heading(int kind, void (*heading)());
 // page is printed and the next one starts with the section's heading and
 // "Continued From Previous Page".
 void doc_continued(int kind);
+// The break itself, wherever the caller's section wants it: a rule on the
+// current row, then the next page as above.
+void doc_break(int kind);
 // Before an item of the list sections: whether the page was full, so that
 // the caller starts the section again on a new page.
 bool doc_list_full();

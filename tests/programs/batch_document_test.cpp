@@ -208,4 +208,35 @@ TEST_F(BatchDocument, AGlobalConditionIsBuiltFromConditionsAndPrinted)
     EXPECT_TRUE(conditions.has("Then Include Record"));
 }
 
+// An element's block starts a page only when it would start at its foot; a
+// block that starts above it prints whole as far as the page goes, and one
+// too long for the page goes on under "Continued From Previous Page" with
+// nothing lost.
+TEST_F(BatchDocument, AnElementsBlockBreaksOnlyWhereThePageEnds)
+{
+    const std::string set_and_function = "<F4>sV<Enter><Esc><F4>ufn<Enter>n<Esc>";
+    std::string keys = new_batch("y");
+    for (int k = 0; k < 6; ++k) keys += (k > 0 ? "<Down>" : "") + set_and_function;
+    // SINCE, the sixth: NAME = "SMITH" And NAME = "JONES" And NAME = "BROWN".
+    keys += "<F4>c<F4>a<Enter>=lSMITH<Enter>Aa<Enter>=lJONES<Enter>Aa<Enter>=lBROWN<Enter>x<Esc><Esc>";
+    run(keys + save);
+    run(open_batch + document);
+    const std::vector<page> ps = pages();
+    expect_numbered(ps);
+    const page *since = find_page(ps, "Prompt Name : Customer since");
+    ASSERT_NE(since, nullptr);
+    ASSERT_NE(since, &ps.back());
+    // Five blocks of eight lines from row 10 before it.
+    EXPECT_EQ(since->row_of("Prompt Name : Customer since"), 51);
+    EXPECT_FALSE(since->has("Continued From Previous Page"));
+    expect_text(*since, 65, 1, "     cust.NAME ");
+    expect_text(*since, 66, 1, std::string(80, '-'));
+    const page &next = since[1];
+    expect_text(next, 11, 1, "Continued From Previous Page");
+    const std::pair<int, std::string> rest[] = {
+        {13, "     = "}, {14, "     \"BROWN\" "}, {15, "then accept input."}, {16, "Set to (0)"},
+        {17, "User Defined Function : fn"}, {18, "Display on Screen"}};
+    for (const auto &[row, text] : rest) expect_text(next, row, 1, text);
+}
+
 }
