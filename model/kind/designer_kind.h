@@ -70,7 +70,8 @@ struct designer_kind {
     // New extras, and those read back when a definition opens, stand off
     // the display and in their own order.
     bool extras_rebuilt_off = false;
-    // The field attribute an element gets when it is selected or de-selected.
+    // The field attribute an element gets at its default place: when it is
+    // selected or de-selected, and when a new link joins it automatically.
     int select_field_attr = 1;
     // After an element was selected or de-selected and put at its default
     // place; null: nothing more.

@@ -200,6 +200,9 @@ TEST_F(ProcessDialogs, AnXrefLinkToTheOrdersJoinsOnTheCustomerNumber)
     EXPECT_EQ(cstr(key, 11, 11), "CUSTNO");
     EXPECT_NE(get32(key, 180) & join, 0u);
     EXPECT_EQ(get32(element(f, 1, 0), 180) & join, 0u);
+    // At the report's default place: field attribute 1.
+    const std::size_t prompt = cstr(key, 56, 30).size();
+    EXPECT_EQ(key.substr(168, 7), std::string({1, 1, 1, 1, 1, static_cast<char>(prompt + 2), 1}));
 }
 
 TEST_F(ProcessDialogs, DeletingTheFirstLinkMovesTheSecondIntoItsSlot)
