@@ -36,6 +36,14 @@ struct extra_kind {
     char type;
 };
 
+// The columns of the element dialogs' windows, all at row 12.
+struct dialog_cols {
+    int description = 34;
+    int function_name = 40;   // the user function
+    int function_key = 39;    // a menu item's
+    int key_abbrev = 39;      // a menu item's
+};
+
 using command = void (*)();
 // Fills menu item `position` of list 17 from its letter of the menu letters.
 using menu_item_fn = void (*)(elemrec &item, char letter, int position);
@@ -87,6 +95,7 @@ struct designer_kind {
     int processes_heading_col = 35;
     // The designer's own header form; null: the report's.
     const header_form *header = nullptr;
+    dialog_cols dialog_col{};
     char new_link_kind = 'U';          // every list's link kind in a new definition's header
     // What the designer sets in list n's slot after the common list hooks.
     void (*list_hooks)(int list) = nullptr;
