@@ -20,7 +20,8 @@ namespace {
 
 constexpr int source_dir = 5;
 
-// The name field until it holds a name that can stand in C source; false for Esc.
+// The name field until it holds a name that can stand in C source; false for
+// Esc. A name picked with F2 is taken as it stands, without a further Enter.
 bool ask_name(std::array<char, 16> &value)
 {
     static char picture[] = "Cccccccc";
@@ -31,7 +32,6 @@ bool ask_name(std::array<char, 16> &value)
         if (key == K_F2) {
             char picked[16] = {};
             if (pick_file(8, 30, 12, dir_path("", source_dir), "*.c", picked, 99) == 0) set_text(value, picked);
-            continue;
         }
         const std::string name(value.data());
         if (name.empty()) continue;

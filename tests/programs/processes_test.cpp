@@ -310,6 +310,19 @@ TEST_F(ProcessDialogs, AUserFunctionNameMustBeACIdentifier)
     EXPECT_EQ(cstr(e, 238, 32), "fmt_bal");
 }
 
+// A source picked with F2 is the function at once: the next key answers
+// "Edit this file ?" instead of going into the name.
+TEST_F(ProcessDialogs, AUserFunctionPickedWithF2NeedsNoFurtherEnter)
+{
+    std::ofstream(dir_.path / "src" / "abc.c") << "";
+    const program_run r = run("<F4>u<F2><Enter>n<Esc>" + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_TRUE(shown(r, "Edit this file ?"));
+    const std::string e = element(saved(), 0, custno);
+    EXPECT_NE(get32(e, 180) & function, 0u);
+    EXPECT_EQ(cstr(e, 238, 32), "abc");
+}
+
 // CUSTNO stored as a selected element of the data area, as Space leaves it.
 std::string selected_custno()
 {
