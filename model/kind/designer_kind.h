@@ -91,6 +91,7 @@ struct designer_kind {
     // none), and the column of "<Processes>".
     const char *list_heading = "<Region>";
     int list_heading_col = 22;
+    int xref_heading_col = 22;   // the same word over an x-ref list; none where list_heading_col is 0
     const char *computes_heading = "<Region>";   // over the computes list's rows; null: none
     int processes_heading_col = 35;
     // The designer's own header form; null: the report's.

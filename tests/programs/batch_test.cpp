@@ -378,6 +378,21 @@ TEST_F(BatchDesigner, TheJoinedKeyStandsAtTheBatchsDefaultPlace)
     EXPECT_EQ(f.substr(at + 168, 7), std::string({1, 1, 1, 1, 1, static_cast<char>(prompt.size() + 2), 2}));
 }
 
+// Over the orders' list "<Order>" stands at column 22, over the driving
+// table's at column 21, also when the link dialog brings the driving table back.
+TEST_F(BatchDesigner, TheOrderHeadingOfALinkedListStandsOneColumnRight)
+{
+    const auto r = run(new_batch("y") + "<F4>xu<Down><Enter><Esc>");
+    const testing_support::screen_shot *orders = nullptr;
+    for (const auto &s : r.screens)
+        if (s.text(4, 6, 14) == "Table <orders>") orders = &s;
+    ASSERT_NE(orders, nullptr);
+    EXPECT_EQ(orders->text(4, 21, 30), " <Order>      <Processes>     ");
+    const auto &back = r.last();
+    EXPECT_EQ(back.text(4, 6, 12), "Table <cust>");
+    EXPECT_EQ(back.text(4, 21, 30), "<Order>       <Processes>     ");
+}
+
 // Whether the last screen shows text on some row.
 bool on_last(const testing_support::program_run &r, const std::string &what)
 {
