@@ -12,10 +12,11 @@ void clear_list_area()
     fill_w(list_area_row, 2, NORMAL, w_nrows - list_area_row, 76, ' ');
 }
 
-void show_list_heading()
+void show_list_heading(int list)
 {
     const designer_kind &k = kind();
-    if (k.list_heading_col > 0) disp_w(k.list_heading_row, k.list_heading_col, BOLD, "%s", k.list_heading);
+    const int col = lst_no::is_xref(list) ? k.xref_heading_col : k.list_heading_col;
+    if (k.list_heading_col > 0) disp_w(k.list_heading_row, col, BOLD, "%s", k.list_heading);
     disp_w(k.list_heading_row, k.processes_heading_col, BOLD, "<Processes>");
 }
 

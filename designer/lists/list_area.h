@@ -1,5 +1,6 @@
 // The area of the main screen where the list commands show their lists.
 #pragma once
+#include "model/records/lst_no.h"
 
 namespace designer {
 // The list area's top row, where the headings stand that every designer
@@ -10,9 +11,9 @@ int list_heading_row();
 // Blanks the list area, rows 4 onward, columns 2 to 77, once a list command
 // is done.
 void clear_list_area();
-// The element lists' heading right of the table name: the designer's own
-// column heading and "<Processes>".
-void show_list_heading();
+// The heading of element list `list` right of the table name: the designer's
+// own column heading and "<Processes>".
+void show_list_heading(int list = lst_no::main_table);
 // A list command runs on a loaded definition only, and marks it modified.
 bool start_list_command();
 }

@@ -3,6 +3,7 @@
 #include "designer/dialogs/field_dialog.h"
 #include "designer/processes/combo_rules.h"
 #include "designer/processes/element_dialogs.h"
+#include "model/kind/designer_kind.h"
 #include "model/records/pflags.h"
 #include "model/records/text_field.h"
 #include "runtime/chain/run_argv.h"
@@ -19,18 +20,18 @@ namespace {
 
 constexpr int source_dir = 5;
 
-// The name field until it holds a name that can stand in C source; false for Esc.
+// The name field until it holds a name that can stand in C source; false for
+// Esc. A name picked with F2 is taken as it stands, without a further Enter.
 bool ask_name(std::array<char, 16> &value)
 {
     static char picture[] = "Cccccccc";
     FIELD f = {2, 5, 0, value.data(), picture, 113, 8, 0, REVVID, NORMAL, 0, nullptr, text_input, nullptr, nullptr};
     for (;;) {
-        const int key = field_dialog({12, 40, 3, 20, " Function Name "}, f, true, K_F2);
+        const int key = field_dialog({12, kind().dialog_col.function_name, 3, 20, " Function Name "}, f, true, K_F2);
         if (key == K_ESC) return false;
         if (key == K_F2) {
             char picked[16] = {};
             if (pick_file(8, 30, 12, dir_path("", source_dir), "*.c", picked, 99) == 0) set_text(value, picked);
-            continue;
         }
         const std::string name(value.data());
         if (name.empty()) continue;

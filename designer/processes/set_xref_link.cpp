@@ -7,6 +7,7 @@
 #include "designer/startup/designer_state.h"
 #include "designer/xref/del_xref.h"
 #include "designer/xref/xref_link.h"
+#include "model/kind/designer_kind.h"
 #include "model/records/text_field.h"
 #include "wexlo.h"
 
@@ -30,10 +31,12 @@ void set_xref_link(elemrec &e, std::uint32_t bits)
     // number in the element followed it.
     sel_lst(e.home_list >= 0 ? e.home_list : home);
     top_w(&title_w);
-    ndispb_w(list_heading_row(), 5, NORMAL, 18, "");
+    // The x-ref list's heading word may have stood a column right of the home
+    // list's: the row is blanked up to "<Processes>".
+    ndispb_w(list_heading_row(), 5, NORMAL, kind().processes_heading_col - 5, "");
     const std::string table(text(e.table));
     disp_w(list_heading_row(), 5, BOLD, " Table <%s> ", table.c_str());
-    show_list_heading();
+    show_list_heading(cur_lst);
     redraw_lst();
 }
 

@@ -5,6 +5,7 @@
 #include "designer/dictionary/type_table.h"
 #include "designer/processes/element_dialogs.h"
 #include "model/definition/loaded_def.h"
+#include "model/kind/designer_kind.h"
 #include "model/records/lst_no.h"
 #include "model/records/text_field.h"
 #include "wexlo.h"
@@ -51,7 +52,7 @@ void set_prompt(elemrec &e)
     }
     static char picture[] = "IIIIIIIIIIIIIIIIIIIIIIIIIIIIII";
     const FIELD f = {2, 2, 0, nullptr, picture, 104, 30, 0, REVVID, NORMAL, 0, nullptr, text_input, nullptr, nullptr};
-    edit_text(e.prompt, {12, 34, 3, 32, " Description "}, f);
+    edit_text(e.prompt, {12, kind().dialog_col.description, 3, 32, " Description "}, f);
 }
 
 void set_mask(elemrec &e)
@@ -79,13 +80,13 @@ void set_abbrev(elemrec &e)
     set_text(value, text(e.function).substr(0, 5));
     FIELD g = f;
     g.fbuff = value.data();
-    if (field_dialog({12, 39, 3, 24, " Key Abbreviation "}, g, false) == K_ESC) return;
+    if (field_dialog({12, kind().dialog_col.key_abbrev, 3, 24, " Key Abbreviation "}, g, false) == K_ESC) return;
     set_text(e.function, value.data());
 }
 
 void set_fkey(elemrec &e)
 {
-    const framed_window win(12, 39, 3, 18);
+    const framed_window win(12, kind().dialog_col.function_key, 3, 18);
     border_title(18, " Function Key ");
     auto shown_name = [&e] {
         const char *name = key_name(e.key_code);

@@ -129,7 +129,7 @@ void show_xref(elemrec &e, int parent)
     keys_w(K_F1, help_prompt, K_ESC, exit_prompt, 0);
     const std::string table(text(e.xref_table));
     disp_w(list_heading_row(), 5, BOLD, " Table <%s> ", table.c_str());
-    show_list_heading();
+    show_list_heading(n);
     set_xref_process_hook((e.pflags & PF_XREF_INPUT) != 0 ? pmenu_link : pmenu_xref);
     if (lst_no::is_xref(n)) def_hdr.parent[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(parent);
     spread_line_items(n);

@@ -1,4 +1,5 @@
 #include "designer/xref/xref_slots.h"
+#include "model/kind/designer_kind.h"
 #include "designer/lists/each_elem.h"
 #include "model/records/lst_no.h"
 #include "model/records/pflags.h"
@@ -89,7 +90,7 @@ int join_keys(char type, int after)
             p.prompt_row = p.prompt_col = p.prompt_attr = 1;
             p.field_row = 1;
             p.field_col = static_cast<std::uint8_t>(text(e->prompt).size() + 2);
-            p.field_attr = static_cast<std::uint8_t>(link.join_field_attr);
+            p.field_attr = static_cast<std::uint8_t>(kind().select_field_attr);
         }
         return 1;
     }

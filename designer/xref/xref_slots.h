@@ -9,7 +9,6 @@ namespace designer {
 struct link_memory {
     char type = 0;
     elemrec elem{};
-    int join_field_attr = 1;   // the screen and batch designers join with 2
 };
 link_memory &xref_link();
 

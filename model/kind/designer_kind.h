@@ -36,6 +36,14 @@ struct extra_kind {
     char type;
 };
 
+// The columns of the element dialogs' windows, all at row 12.
+struct dialog_cols {
+    int description = 34;
+    int function_name = 40;   // the user function
+    int function_key = 39;    // a menu item's
+    int key_abbrev = 39;      // a menu item's
+};
+
 using command = void (*)();
 // Fills menu item `position` of list 17 from its letter of the menu letters.
 using menu_item_fn = void (*)(elemrec &item, char letter, int position);
@@ -70,7 +78,8 @@ struct designer_kind {
     // New extras, and those read back when a definition opens, stand off
     // the display and in their own order.
     bool extras_rebuilt_off = false;
-    // The field attribute an element gets when it is selected or de-selected.
+    // The field attribute an element gets at its default place: when it is
+    // selected or de-selected, and when a new link joins it automatically.
     int select_field_attr = 1;
     // After an element was selected or de-selected and put at its default
     // place; null: nothing more.
@@ -82,10 +91,12 @@ struct designer_kind {
     // none), and the column of "<Processes>".
     const char *list_heading = "<Region>";
     int list_heading_col = 22;
+    int xref_heading_col = 22;   // the same word over an x-ref list; none where list_heading_col is 0
     const char *computes_heading = "<Region>";   // over the computes list's rows; null: none
     int processes_heading_col = 35;
     // The designer's own header form; null: the report's.
     const header_form *header = nullptr;
+    dialog_cols dialog_col{};
     char new_link_kind = 'U';          // every list's link kind in a new definition's header
     // What the designer sets in list n's slot after the common list hooks.
     void (*list_hooks)(int list) = nullptr;

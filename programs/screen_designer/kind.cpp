@@ -67,6 +67,7 @@ const designer_kind screen_kind{
     .list_heading_col = 0,
     .processes_heading_col = 25,
     .header = &screen::header,
+    .dialog_col = {.description = 24, .function_name = 30, .function_key = 29, .key_abbrev = 29},
     .list_hooks = screen::list_hooks,
     .panel = screen::disp_processes,
     .line_items = screen::set_line_items,

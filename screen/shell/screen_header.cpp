@@ -35,9 +35,12 @@ std::string str(const std::array<char, N> &field)
     return std::string(text(field));
 }
 
-// A Yes/No byte of the header; Esc keeps the old answer.
+// A Yes/No byte of the header; Esc keeps the old answer. A byte holding
+// neither 0 nor 1 is no answer this field can give: the field is passed over
+// and the byte kept as stored.
 int edit_flag(int row, int help, std::uint8_t &flag)
 {
+    if (flag > 1) return designer::hdr_reaching_key();
     const int answer = input_yesno(row, hdr_value_col, REVVID, help, flag ? 1 : 0, K_UP, K_DOWN, K_TAB, K_ESC, 0);
     const int key = ichar;
     if (key != K_ESC) flag = static_cast<std::uint8_t>(answer != 0);
@@ -45,9 +48,9 @@ int edit_flag(int row, int help, std::uint8_t &flag)
     return key;
 }
 
-int hdr_auto_update() { return edit_flag(9, 230, def_hdr.option1); }
-int hdr_query_boxes() { return edit_flag(10, 231, def_hdr.option2); }
-int hdr_io_messages() { return edit_flag(11, 232, def_hdr.option3); }
+int hdr_auto_update() { return edit_flag(9, 231, def_hdr.option1); }
+int hdr_query_boxes() { return edit_flag(10, 232, def_hdr.option2); }
+int hdr_io_messages() { return edit_flag(11, 233, def_hdr.option3); }
 // The window stands at row 5: the choice opens just below the field.
 int hdr_screen_type() { return designer::edit_screen_type(12, 13); }
 int hdr_next_prog() { return designer::edit_next_prog(13); }

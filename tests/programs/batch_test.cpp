@@ -23,7 +23,7 @@ constexpr std::size_t full_screen_at = 308;
 constexpr std::size_t area_at = 179, pflags_at = 180, line_items_at = 184, xref_table_at = 187;
 constexpr std::size_t value_at = 355, order_at = 478;
 constexpr std::uint32_t copy = 1u << 4, set = 1u << 5, increment = 1u << 6, function = 1u << 7, used = 1u << 15;
-constexpr std::uint32_t input = 1u << 9, update = 1u << 10, output = 1u << 22, append = 1u << 23;
+constexpr std::uint32_t input = 1u << 9, update = 1u << 10, join = 1u << 11, output = 1u << 22, append = 1u << 23;
 
 std::size_t link_kind_at(int list) { return 124 + 2 * static_cast<std::size_t>(list); }
 std::size_t line_count_at(int list) { return 84 + 2 * static_cast<std::size_t>(list); }
@@ -363,6 +363,34 @@ TEST_F(BatchDesigner, EachLinkTypeStoresItsKindAndLineItems)
         EXPECT_TRUE(shown(again, " Xref Link ? ")) << c.what;
         EXPECT_FALSE(shown(again, "Link Types ")) << c.what;
     }
+}
+
+// The orders' CUSTNO joins the link by itself and stands at the batch's
+// default place, field attribute 2.
+TEST_F(BatchDesigner, TheJoinedKeyStandsAtTheBatchsDefaultPlace)
+{
+    run(new_batch("y") + "<F4>xu<Down><Enter><Esc><Esc>" + save);
+    const std::string f = saved();
+    const std::size_t at = sample::element_at(f, 1, "CUSTNO");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(u32(f, at + pflags_at) & join, 0u);
+    const std::string prompt = text(f, at + 56, 30);
+    EXPECT_EQ(f.substr(at + 168, 7), std::string({1, 1, 1, 1, 1, static_cast<char>(prompt.size() + 2), 2}));
+}
+
+// Over the orders' list "<Order>" stands at column 22, over the driving
+// table's at column 21, also when the link dialog brings the driving table back.
+TEST_F(BatchDesigner, TheOrderHeadingOfALinkedListStandsOneColumnRight)
+{
+    const auto r = run(new_batch("y") + "<F4>xu<Down><Enter><Esc>");
+    const testing_support::screen_shot *orders = nullptr;
+    for (const auto &s : r.screens)
+        if (s.text(4, 6, 14) == "Table <orders>") orders = &s;
+    ASSERT_NE(orders, nullptr);
+    EXPECT_EQ(orders->text(4, 21, 30), " <Order>      <Processes>     ");
+    const auto &back = r.last();
+    EXPECT_EQ(back.text(4, 6, 12), "Table <cust>");
+    EXPECT_EQ(back.text(4, 21, 30), "<Order>       <Processes>     ");
 }
 
 // Whether the last screen shows text on some row.

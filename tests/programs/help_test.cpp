@@ -1,6 +1,7 @@
 // F1 in a real designer: the message of the entry's help number in its own
 // window, read from the help file "kelvar.hlp" found along PATH, and Esc back
 // to where the user was.
+#include "tests/programs/screen_shell_workspace.h"
 #include "tests/runtime/chain/standin.h"
 #include "tests/support/program_run.h"
 
@@ -57,6 +58,23 @@ TEST(Help, F1ShowsTheMessageOfTheEntryUnderTheCursor)
     EXPECT_FALSE(r.last().row(13).find("New starts") != std::string::npos);
     for (const auto &e : std::filesystem::directory_iterator(dir.path))
         EXPECT_NE(e.path().extension(), ".tdx") << e.path();
+}
+
+// The screen header's three Yes/No fields each have a message of their own.
+TEST(Help, TheScreenHeadersFlagsShowTheirOwnMessages)
+{
+    const screen_ws::workspace ws;
+    std::ofstream(ws.dir() / "kelvar.hlp", std::ios::binary)
+        << message(230, "Not a flag.\n") << message(231, "Auto Update help.\n")
+        << message(232, "Query Boxes help.\n") << message(233, "IO Messages help.\n");
+    // From the help file field over password, designed by and Records to the flags.
+    const std::string flags = "<Enter><Enter><Enter><Enter>";
+    const program_run r = ws.run(screen_ws::new_sales + flags + "<F1><Esc><Enter><F1><Esc><Enter><F1><Esc><Enter>" +
+                                     "<Enter><Enter>" + screen_ws::save,
+                                 {{"TMP", ws.dir().string()}});
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    for (const char *m : {"Auto Update help.", "Query Boxes help.", "IO Messages help."}) EXPECT_TRUE(r.shows(m)) << m;
+    EXPECT_FALSE(r.shows("Not a flag."));
 }
 
 }

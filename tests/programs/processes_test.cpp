@@ -110,6 +110,17 @@ protected:
         const int first = get16(f, 44 + 2 * static_cast<std::size_t>(list));
         return f.substr(static_cast<std::size_t>(first + index) * rec, rec);
     }
+    // CUSTNO's User function after `name_keys` in its name field: the edit
+    // question answered No, the function stored with its process bit.
+    void expect_function(const std::string &name_keys, const char *name)
+    {
+        const program_run r = run("<F4>u" + name_keys + "n<Esc><Esc>fs");
+        ASSERT_EQ(r.status, 99) << r.stderr_text;
+        EXPECT_TRUE(shown(r, "Edit this file ?")) << name;
+        const std::string e = element(saved(), 0, 0);
+        EXPECT_NE(get32(e, 180) & function, 0u) << name;
+        EXPECT_EQ(cstr(e, 238, 32), name);
+    }
     standin::temp_dir dir_;
 };
 
@@ -200,6 +211,9 @@ TEST_F(ProcessDialogs, AnXrefLinkToTheOrdersJoinsOnTheCustomerNumber)
     EXPECT_EQ(cstr(key, 11, 11), "CUSTNO");
     EXPECT_NE(get32(key, 180) & join, 0u);
     EXPECT_EQ(get32(element(f, 1, 0), 180) & join, 0u);
+    // At the report's default place: field attribute 1.
+    const std::size_t prompt = cstr(key, 56, 30).size();
+    EXPECT_EQ(key.substr(168, 7), std::string({1, 1, 1, 1, 1, static_cast<char>(prompt + 2), 1}));
 }
 
 TEST_F(ProcessDialogs, DeletingTheFirstLinkMovesTheSecondIntoItsSlot)
@@ -299,12 +313,15 @@ TEST_F(ProcessDialogs, AUserFunctionNameMustBeACIdentifier)
     std::ofstream(dir_.path / "src" / "my-fn.c") << "";
     const program_run r = run("<F4>u<F2><Enter><Enter>");
     EXPECT_TRUE(shown(r, "Invalid Function Name my-fn"));
-    const program_run ok = run("<F4>ufmt_bal<Enter>n<Esc>" + save);
-    ASSERT_EQ(ok.status, 99) << ok.stderr_text;
-    EXPECT_TRUE(shown(ok, "Edit this file ?"));
-    const std::string e = element(saved(), 0, custno);
-    EXPECT_NE(get32(e, 180) & function, 0u);
-    EXPECT_EQ(cstr(e, 238, 32), "fmt_bal");
+    expect_function("fmt_bal<Enter>", "fmt_bal");
+}
+
+// A source picked with F2 is the function at once: the next key answers
+// "Edit this file ?" instead of going into the name.
+TEST_F(ProcessDialogs, AUserFunctionPickedWithF2NeedsNoFurtherEnter)
+{
+    std::ofstream(dir_.path / "src" / "abc.c") << "";
+    expect_function("<F2><Enter>", "abc");
 }
 
 // CUSTNO stored as a selected element of the data area, as Space leaves it.

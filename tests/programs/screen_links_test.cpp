@@ -17,7 +17,7 @@ using sample::text;
 using sample::u32;
 using namespace screen_ws;
 
-constexpr std::uint32_t popup = 1u << 1, xref_input = 1u << 9, xref_update = 1u << 10;
+constexpr std::uint32_t popup = 1u << 1, xref_input = 1u << 9, xref_update = 1u << 10, join = 1u << 11;
 const std::string del2 = "<Del><Del>";
 // CUSTNO's Process menu; X-ref link, then Input or Update, then the orders.
 const std::string custno_menu = "m<F4>";
@@ -93,6 +93,22 @@ TEST_F(ScreenLinks, AnInputLinkAsksOnlyItsLineItems)
     const std::string f = ws_.bytes("sales.scr");
     EXPECT_EQ(i16(f, word(124, 1)), 'I');
     EXPECT_EQ(i16(f, word(84, 1)), 20);
+}
+
+// The orders' CUSTNO joins the link by itself and stands at the screen's
+// default place: page, prompt row, column and attribute 1, field row 1, the
+// field two columns past its prompt, field attribute 2.
+TEST_F(ScreenLinks, TheJoinedKeyStandsAtTheScreensDefaultPlace)
+{
+    const auto r = run(custno_menu + input_orders + "<Enter>" + leave);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const std::string f = ws_.bytes("sales.scr");
+    const std::size_t at = element_at(f, 1, "CUSTNO");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(u32(f, at + pflags_at) & join, 0u);
+    const std::string prompt = text(f, at + 56, 30);
+    const std::string place = f.substr(at + 168, 7);
+    EXPECT_EQ(place, std::string({1, 1, 1, 1, 1, static_cast<char>(prompt.size() + 2), 2}));
 }
 
 // A popup screen is another screen definition over the linked table.

@@ -90,6 +90,31 @@ TEST(ScreenHeader, EveryFieldIsStoredAsTypedAndComesBackOnOpen)
     EXPECT_EQ(ws.bytes("sales.scr").substr(0, sample::rec), f.substr(0, sample::rec));
 }
 
+TEST(ScreenHeader, AFlagByteOtherThanNoOrYesIsPassedOverAndKept)
+{
+    const workspace ws;
+    ASSERT_EQ(ws.run(new_sales + save).status, 99);
+    std::string f = ws.bytes("sales.scr");
+    f.at(flags_at) = 2;
+    f.at(flags_at + 2) = 3;
+    ws.write("sales.scr", f);
+
+    // Help, password and designed by left as they are; Records reached.
+    const std::string to_records = open_sales + "fh<Enter><Enter><Enter>";
+    // Records, then Auto Update (2) is passed over to Query Boxes, where Up
+    // comes back over it to Records; typing there goes forward again and n
+    // answers Query Boxes; I/O Messages (3) is passed over to the screen type.
+    const auto r = ws.run(to_records + "<Enter>" + "<Up>" + repeat(del, 2) + "7<Enter>" + "n" + "<Enter><Enter>" +
+                          "fs<Esc>");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const std::string g = ws.bytes("sales.scr");
+    EXPECT_EQ(text(g, records_at, 3), "7");
+    EXPECT_EQ(g.at(flags_at), 2);
+    EXPECT_EQ(g.at(flags_at + 1), 0);
+    EXPECT_EQ(g.at(flags_at + 2), 3);
+    EXPECT_EQ(g.at(type_at), f.at(type_at));
+}
+
 TEST(ScreenHeader, RecordsOutsideOneToTheColumnsLessFourAreRefused)
 {
     struct records_case {

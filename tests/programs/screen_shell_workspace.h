@@ -14,10 +14,14 @@ public:
         fs::copy(fs::path(WEXLO_SOURCE_DIR) / "sample" / "workspace", dir_.path, fs::copy_options::recursive);
         for (const char *p : {"tavik", "trel", "dovrin"}) standin::write_program(dir_.path, p);
     }
-    testing_support::program_run run(const std::string &script) const
+    testing_support::program_run run(const std::string &script,
+                                     const std::map<std::string, std::string> &env = {}) const
     {
-        return testing_support::run_program(testing_support::built_program("screen-designer"), dir_.path, script);
+        return testing_support::run_program(testing_support::built_program("screen-designer"), dir_.path, script, {},
+                                            env);
     }
+    // The program's current directory, first on its PATH.
+    const fs::path &dir() const { return dir_.path; }
     fs::path screen(const std::string &file) const { return dir_.path / "screens" / file; }
     fs::path record(const std::string &file) const { return dir_.path / "records" / file; }
     std::string bytes(const std::string &file) const
