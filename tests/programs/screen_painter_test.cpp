@@ -260,6 +260,43 @@ TEST_F(ScreenPainter, F7MovesAnElementOntoANewScreenThatSaveAndOpenKeep)
     EXPECT_EQ(screen_text(both, 1, 3, 1, 6), "Hello ");
 }
 
+// File New's menu options are arranged with the table elements: the first
+// Design stacks the four it selects below the six elements, in their order.
+TEST_F(ScreenPainter, NewMenuOptionsAreStackedBelowTheTableElements)
+{
+    def_ = slurp(scr());
+    for (const char *name : {"Add", "Change", "Delete", "Inquire", "Top", "eXit", "Popup"}) {
+        const std::size_t e = sample::element_at(def_, 17, name);
+        ASSERT_NE(e, std::string::npos) << name;
+        EXPECT_EQ(def_.at(e + place_at + 11), 1) << name;   // the area byte
+    }
+    select("CUSTNO", 1, 1, 1);
+    select("NAME", 1, 1, 1);
+    select("ADDRESS", 1, 1, 1, 0, 1);
+    select("ADDRESS", 1, 1, 1, 0, 2);
+    select("BALANCE", 1, 1, 1);
+    select("SINCE", 1, 1, 1);
+    store();
+    const program_run r = run(design + "<Esc>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const screen_shot *arranged = first_showing(r, 24, 11, "cust.CUSTNO");
+    ASSERT_NE(arranged, nullptr);
+    EXPECT_EQ(arranged->text(2, 1, 22), "Customer number 999999");
+    const char *const options[] = {"Add", "Change", "Delete", "Inquire"};
+    for (int k = 0; k < 4; ++k) {
+        const std::string o = options[k];
+        EXPECT_EQ(arranged->text(8 + k, 1, cells(o) + 1), o + " ") << o;
+    }
+    const std::string def = slurp(scr());
+    for (int k = 0; k < 4; ++k) {
+        const std::size_t e = sample::element_at(def, 17, options[k]);
+        ASSERT_NE(e, std::string::npos) << options[k];
+        auto b = [&](std::size_t i) { return static_cast<int>(static_cast<unsigned char>(def.at(e + place_at + i))); };
+        const int len = static_cast<int>(std::string(options[k]).size());
+        EXPECT_EQ((place{b(0), b(1), b(2), b(4), b(5)}), (place{1, 7 + k, 1, 7 + k, len + 2})) << options[k];
+    }
+}
+
 // Two occurrences of one element share its short name; each gets its own
 // position back when design mode ends.
 TEST_F(ScreenPainter, EachOccurrenceKeepsItsOwnPlace)
