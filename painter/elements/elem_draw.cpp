@@ -85,6 +85,7 @@ void redraw_elem(const elemrec &old, const elemrec &e)
     }
     draw_elem(e, true);
     const elem_extent now = extent_of(e);
-    show_pos(now.top, now.left);
+    // The extent is a layout position; the status line takes a window one.
+    show_pos(now.top - cnv.scroll_row, now.left - cnv.scroll_col);
     sel_view_w();
 }

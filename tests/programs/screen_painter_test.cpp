@@ -297,6 +297,31 @@ TEST_F(ScreenPainter, NewMenuOptionsAreStackedBelowTheTableElements)
     }
 }
 
+// The last shot in ELEMENTS mode: the one taken at the wait for the key that
+// leaves it.
+const screen_shot *last_in_elements(const program_run &r)
+{
+    const screen_shot *last = nullptr;
+    for (const auto &s : r.screens)
+        if (s.row(24).find(" ELEMENTS") != std::string::npos) last = &s;
+    return last;
+}
+
+// Moved down to the screen's last row, the element scrolls the view by one;
+// the status line still gives the row it stands on.
+TEST_F(ScreenPainter, TheStatusRowFollowsAnElementPastTheScroll)
+{
+    select("CUSTNO", 1, 1, 1);
+    store();
+    const program_run r = run(design + sample::repeat("<Down>", 22) + "<Esc>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const screen_shot *moved = last_in_elements(r);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->text(23, 1, 22), "Customer number 999999");
+    EXPECT_EQ(moved->text(24, 59, 10), "R 23 C 1  ");
+    EXPECT_EQ(place_of(slurp(scr()), "CUSTNO"), (place{1, 23, 1, 23, 17}));
+}
+
 // Two occurrences of one element share its short name; each gets its own
 // position back when design mode ends.
 TEST_F(ScreenPainter, EachOccurrenceKeepsItsOwnPlace)
