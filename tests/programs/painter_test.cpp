@@ -99,6 +99,18 @@ TEST_F(Painter, TheStatusRowFollowsAnElementPastTheScroll)
     EXPECT_EQ(last->text(24, 59, 5), want);
 }
 
+// Back from TEXT mode, the status line gives the element's place again, not
+// where the text cursor was left.
+TEST_F(Painter, BackFromTextModeTheStatusShowsTheElement)
+{
+    const auto r = ws.run(custno_selected + "dr<Down><Down><Right><F3>Hi<Esc><Esc>" + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const std::vector<std::string> at = sample::elements_positions(r);
+    ASSERT_GE(at.size(), 2u);
+    EXPECT_EQ(at.back(), at[at.size() - 2]);   // as it was before F3
+    EXPECT_EQ(at.back().substr(0, 5), "R 3  ");
+}
+
 // In ELEMENTS mode the mouse reaches the key bar as '/' does: a click on the
 // bar's row runs the item under the pointer (" Color ", its Font pull-down),
 // a click on the status line's "/ Menu" runs the bar from its first item, so

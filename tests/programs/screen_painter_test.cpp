@@ -322,6 +322,19 @@ TEST_F(ScreenPainter, TheStatusRowFollowsAnElementPastTheScroll)
     EXPECT_EQ(place_of(slurp(scr()), "CUSTNO"), (place{1, 23, 1, 23, 17}));
 }
 
+// Back from TEXT mode, the status line gives the element's place again, not
+// where the text cursor was left.
+TEST_F(ScreenPainter, BackFromTextModeTheStatusShowsTheElement)
+{
+    select("CUSTNO", 1, 3, 2);
+    store();
+    const program_run r = run(design + "<F3>Hi<Esc><Esc>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const std::vector<std::string> at = sample::elements_positions(r);
+    ASSERT_GE(at.size(), 2u);
+    EXPECT_EQ(at.back(), "R 3  C 2  ");
+}
+
 // Two occurrences of one element share its short name; each gets its own
 // position back when design mode ends.
 TEST_F(ScreenPainter, EachOccurrenceKeepsItsOwnPlace)
