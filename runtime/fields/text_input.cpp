@@ -27,6 +27,10 @@ char stored_byte(int key) { return static_cast<char>(static_cast<unsigned char>(
 void follow_cursor(edit_value &ed)
 {
     const int cells = fields::view_cells(ed.width());
+    if (cells >= ed.width()) {
+        ed.shift = 0;   // the whole picture shows, the cursor past its end too
+        return;
+    }
     const int at = ed.column(ed.cursor) - ed.f.fcol;
     if (at < ed.shift) ed.shift = at;
     else if (at >= ed.shift + cells) ed.shift = at - cells + 1;

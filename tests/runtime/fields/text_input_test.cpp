@@ -342,3 +342,14 @@ TEST_F(TextInput, ALongValueScrollsInsideTheCellsItIsGiven)
         EXPECT_EQ(shown(5), std::string(c.after) + "|") << c.keys;
     }
 }
+
+// Without a narrower view a full field keeps its whole picture on the screen,
+// the cursor waiting past its end.
+TEST_F(TextInput, AFullFieldShowsItsWholePicture)
+{
+    test_field t("XXXX", 0, 4, "", 0x01);
+    type("abcd");
+    until_script_ends([&] { text_input(&t.f); });
+    EXPECT_EQ(shown(5), "ABCD ");
+    EXPECT_EQ(platform::video().cursor_col, field_col + 3);
+}
