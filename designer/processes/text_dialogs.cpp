@@ -8,6 +8,7 @@
 #include "model/kind/designer_kind.h"
 #include "model/records/lst_no.h"
 #include "model/records/text_field.h"
+#include "runtime/fields/field_view.h"
 #include "wexlo.h"
 
 #include <array>
@@ -69,6 +70,8 @@ void set_mask(elemrec &e)
                      nullptr, nullptr};
     const field_window w = big ? field_window{12, w_ncols / 2 - 39, 3, 82, " Display Mask "}
                                : field_window{12, 19, 3, 42, " Display Mask "};
+    // An 80-character mask scrolls between the sides of the narrow window.
+    const fields::view_limit inside(w.cols - 2);
     edit_text(e.mask, w, f);
 }
 

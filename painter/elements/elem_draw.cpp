@@ -84,7 +84,13 @@ void redraw_elem(const elemrec &old, const elemrec &e)
         }
     }
     draw_elem(e, true);
-    const elem_extent now = extent_of(e);
-    show_pos(now.top, now.left);
+    show_elem_pos(e);
     sel_view_w();
+}
+
+void show_elem_pos(const elemrec &e)
+{
+    const elem_extent at = extent_of(e);
+    // The extent is a layout position; the status line takes a window one.
+    show_pos(at.top - cnv.scroll_row, at.left - cnv.scroll_col);
 }

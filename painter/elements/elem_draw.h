@@ -16,3 +16,5 @@ void erase_page_elems();
 // Old (a snapshot of e before its change) erased, the other elements it
 // covered drawn again, e drawn at its place and its top left on the status line.
 void redraw_elem(const elemrec &old, const elemrec &e);
+// The element's top left on the status line, in place of the cursor's.
+void show_elem_pos(const elemrec &e);

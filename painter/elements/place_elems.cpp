@@ -159,6 +159,7 @@ int place_elems()
     } drop_zones;
 
     lst_node *cur = first_placed();
+    bool from_text = false;   // the status line still shows TEXT mode's cursor
     for (;;) {
         if (cur == nullptr || !in_view(*rec(cur))) cur = first_placed();
         if (cur == nullptr) {
@@ -173,6 +174,7 @@ int place_elems()
         scroll_to_elem(e);
         show_mode(" ELEMENTS ");
         show_elem(e);
+        if (std::exchange(from_text, false)) show_elem_pos(e);
         sel_view_w();
         draw_elem(e, true);
         const elemrec snapshot = e;
@@ -210,6 +212,7 @@ int place_elems()
             to_text_mode();
             del_elem_zones();
             add_elem_zones();
+            from_text = true;
             break;
         case K_F7:
             if (move_elem_area(e, snapshot)) return 1;

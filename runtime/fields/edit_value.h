@@ -22,6 +22,7 @@ struct edit_value {
     int room = 0;             // most characters the value may take while edited
     std::size_t capacity = 0; // characters the buffer holds before its NUL
     int cursor = 0;           // value index
+    int shift = 0;            // picture cells scrolled off the left of a narrowed view
     merged view;              // the value through the picture, as edited
 
     int length() const { return static_cast<int>(value.size()); }

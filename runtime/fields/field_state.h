@@ -22,6 +22,7 @@ struct engine_state {
     int sign_allowed = 0;
     int literal = 0;        // inside a "^" pair of the picture scan
     int separators = 0;     // blanks, parentheses and dashes counted into the length
+    int view_cells = 0;     // most screen cells a field takes; 0: its picture's width
 };
 
 engine_state &engine();

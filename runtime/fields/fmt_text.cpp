@@ -1,6 +1,7 @@
 // A field's value shown for display: fmt_text formats it, disp_field draws it.
 #include "field.h"
 #include "runtime/fields/field_state.h"
+#include "runtime/fields/field_view.h"
 #include "runtime/fields/picture.h"
 
 #include <cstring>
@@ -22,7 +23,7 @@ void disp_field(FIELD *field, int attr)
 {
     if (field == nullptr) return;
     const char *text = fmt_text(field);
-    ndispb_w(field->frow, field->fcol, attr, static_cast<int>(std::strlen(text)), text);
+    ndispb_w(field->frow, field->fcol, attr, fields::view_cells(static_cast<int>(std::strlen(text))), text);
     cursor_w(field->frow, field->fcol);
 }
 

@@ -3,6 +3,7 @@
 #include "field.h"
 #include "runtime/fields/edit_value.h"
 #include "runtime/fields/field_state.h"
+#include "runtime/fields/field_view.h"
 #include "runtime/platform/bios_video.h"
 
 #include <algorithm>
@@ -21,15 +22,34 @@ void set_shape() { platform::bios_set_cursor_shape(engine().insert_mode ? insert
 
 char stored_byte(int key) { return static_cast<char>(static_cast<unsigned char>(key & 0xFF)); }
 
+// A field narrower on the screen than its picture scrolls so that the
+// cursor's cell stays in view.
+void follow_cursor(edit_value &ed)
+{
+    const int cells = fields::view_cells(ed.width());
+    if (cells >= ed.width()) {
+        ed.shift = 0;   // the whole picture shows, the cursor past its end too
+        return;
+    }
+    const int at = ed.column(ed.cursor) - ed.f.fcol;
+    if (at < ed.shift) ed.shift = at;
+    else if (at >= ed.shift + cells) ed.shift = at - cells + 1;
+    ed.shift = std::max(ed.shift, 0);
+}
+
 void show(edit_value &ed)
 {
     ed.relayout();
+    follow_cursor(ed);
     char *text = fields::display_buffer();
-    const std::size_t n = std::min<std::size_t>(ed.view.text.size(), fields::display_chars);
-    std::memcpy(text, ed.view.text.data(), n);
-    text[n] = '\0';
-    ndispb_w(ed.f.frow, ed.f.fcol, ed.f.fattrib_on, static_cast<int>(n), text);
-    cursor_w(ed.f.frow, ed.column(ed.cursor));
+    const int cells = std::min(fields::view_cells(ed.width()), fields::display_chars);
+    const std::string part = ed.view.text.substr(std::min<std::size_t>(static_cast<std::size_t>(ed.shift), ed.view.text.size()));
+    const std::size_t n = std::min<std::size_t>(part.size(), static_cast<std::size_t>(cells));
+    std::memcpy(text, part.data(), n);
+    std::memset(text + n, ' ', static_cast<std::size_t>(cells) - n);
+    text[cells] = '\0';
+    ndispb_w(ed.f.frow, ed.f.fcol, ed.f.fattrib_on, cells, text);
+    cursor_w(ed.f.frow, ed.column(ed.cursor) - ed.shift);
     ed.f.fpos = static_cast<short>(ed.cursor);
 }
 
@@ -43,7 +63,7 @@ screen_span span_of(const edit_value &ed)
     int row0, col0, cols, rows;
     abs_w(&row0, &col0, &cols, &rows);
     const int first = col0 + ed.f.fcol;
-    return {row0 + ed.f.frow, first, first + std::max(ed.width(), 1) - 1};
+    return {row0 + ed.f.frow, first, first + std::max(fields::view_cells(ed.width()), 1) - 1};
 }
 
 // A press on the field walks the cursor to the mouse by queued arrow keys; on
@@ -61,7 +81,7 @@ void mouse_event(edit_value &ed, int key)
     // current level, so a press on it pushed no keys.
     const screen_span span = span_of(ed);
     if (mouse_row != span.row || mouse_col < span.first || mouse_col > span.last) return;
-    const int column = mouse_col - (span.first - ed.f.fcol);
+    const int column = mouse_col - (span.first - ed.f.fcol) + ed.shift;
     int target = 0;
     for (int v = 0; v <= ed.length(); ++v)
         if (ed.column(v) <= column) target = v;

@@ -6,11 +6,20 @@
 
 namespace listwin {
 
+// The entry whose Change or F4 hook runs: its "*" marker outlives a redraw of
+// the rows by the hook.
+struct busy_entry {
+    const lst_slot *slot = nullptr;
+    int row = 0;
+    bool deleted = false;
+};
+
 struct engine_state {
     int page = 1;             // page shown, counting fixed-size pages from the head
     int last_selected = -1;   // slot sel_lst made current last
     lst_style style{};
     lst_swap_fns swap{};
+    busy_entry busy{};
 };
 
 extern engine_state state;

@@ -9,6 +9,22 @@ namespace {
 
 constexpr int list_help = 35;
 
+// The current entry noted as busy while a hook runs on it; a hook that opens
+// another list notes its own entry and gives this one back on return.
+class busy_while_hook {
+public:
+    explicit busy_while_hook(const lst_loop &l) : was_(state.busy)
+    {
+        state.busy = {l.slot, cur_row, l.cur->deleted != 0};
+    }
+    ~busy_while_hook() { state.busy = was_; }
+    busy_while_hook(const busy_while_hook &) = delete;
+    busy_while_hook &operator=(const busy_while_hook &) = delete;
+
+private:
+    busy_entry was_;
+};
+
 // F2, F3 and F4 hooks get a mouse level of their own: zones they add go with it.
 void run_on_own_level(lst_row_fn hook, lst_loop &l)
 {
@@ -40,7 +56,10 @@ void key_add(lst_loop &l)
 void key_change(lst_loop &l)
 {
     draw_marker(cur_row, l.cur, true);
-    if (chg_fn != nullptr && !l.cur->deleted) l.cur->data = chg_fn(cur_row, l.cur->data);
+    if (chg_fn != nullptr && !l.cur->deleted) {
+        const busy_while_hook busy(l);
+        l.cur->data = chg_fn(cur_row, l.cur->data);
+    }
     draw_marker(cur_row, l.cur);
 }
 
@@ -65,7 +84,10 @@ void key_f3(lst_loop &l)
 void key_f4(lst_loop &l)
 {
     draw_marker(cur_row, l.cur, true);
-    if (f4_fn != nullptr && !l.cur->deleted) run_on_own_level(f4_fn, l);
+    if (f4_fn != nullptr && !l.cur->deleted) {
+        const busy_while_hook busy(l);
+        run_on_own_level(f4_fn, l);
+    }
     draw_marker(cur_row, l.cur);
 }
 

@@ -22,6 +22,12 @@ void draw_marker(int row, const lst_node *node, bool busy)
     poke_w(row, mark_col, attr, busy ? '*' : 0x10);
 }
 
+void draw_busy_marker()
+{
+    const busy_entry &b = state.busy;
+    if (b.slot != nullptr && b.slot == current_slot()) poke_w(b.row, mark_col, b.deleted ? NORMAL : REVVID, '*');
+}
+
 void blank_marker(int row) { poke_w(row, mark_col, NORMAL, ' '); }
 
 }
@@ -57,5 +63,8 @@ extern "C" void clear_lst_rows(int row)
 
 extern "C" void redraw_lst(void)
 {
-    if (lst_slot *slot = listwin::current_slot()) show_lst_rows(first_row, slot->top, -1);
+    if (lst_slot *slot = listwin::current_slot()) {
+        show_lst_rows(first_row, slot->top, -1);
+        listwin::draw_busy_marker();
+    }
 }

@@ -12,6 +12,8 @@ void draw_marks(int row, const lst_node *node);
 void draw_mark_column(int row, const lst_node *node);
 // The marker in column mark_col; busy while Change or F4 runs.
 void draw_marker(int row, const lst_node *node, bool busy = false);
+// The busy marker of the entry whose hook runs, when its list is the one shown.
+void draw_busy_marker();
 void blank_marker(int row);
 
 }

@@ -106,6 +106,7 @@ void place_elems(bool single)
     } on_leaving{popup_was};
 
     lst_node *cur = first_placed();
+    bool from_text = false;   // the status line still shows TEXT mode's cursor
     for (;;) {
         if (cur == nullptr || !in_view(*rec(cur))) cur = first_placed();
         if (cur == nullptr && single) break;
@@ -119,6 +120,7 @@ void place_elems(bool single)
         scroll_to_elem(e);
         show_mode(" ELEMENTS ");
         show_elem(e);
+        if (std::exchange(from_text, false)) show_elem_pos(e);
         sel_view_w();
         draw_elem(e, true);
         const elemrec snapshot = e;
@@ -158,6 +160,7 @@ void place_elems(bool single)
         case K_F3:
             to_text_mode();
             if (single) cur = first_placed();
+            from_text = true;
             break;
         case K_F4:
             font_for(e);

@@ -8,6 +8,7 @@
 #include "field.h"
 #include "wexlo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -68,8 +69,12 @@ int hdr_records()
 {
     static char picture[] = "Z9";
     const int most = w_ncols - 4;
+    // An imported header holds the number right-aligned (" 2"); a numeric field
+    // reads a leading blank as the end of its value, so it gets the digits only.
+    const std::string stored = str(def_hdr.count_text);
+    const std::string preset = stored.substr(std::min(stored.find_first_not_of(' '), stored.size()));
     std::array<char, 4> value{};
-    set_text(value, text(def_hdr.count_text));
+    set_text(value, preset);
     FIELD f = {8, hdr_value_col, 0, value.data(), picture, 119, 2, F_NUMERIC, REVVID, REVVID, 0, nullptr,
                text_input, nullptr, nullptr};
     for (;;) {
@@ -80,7 +85,7 @@ int hdr_records()
         }
         const int n = std::atoi(value.data());
         if (n >= 1 && n <= most) {
-            set_text(def_hdr.count_text, std::to_string(n));
+            if (value.data() != preset) set_text(def_hdr.count_text, std::to_string(n));
             bdisp_w(8, hdr_value_col, REVVID, 2, "%s", str(def_hdr.count_text).c_str());
             return key;
         }

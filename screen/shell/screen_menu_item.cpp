@@ -1,6 +1,7 @@
 #include "screen/shell/screen_menu_item.h"
 #include "model/records/elemrec.h"
 #include "model/records/pflags.h"
+#include "model/records/placement.h"
 #include "model/records/text_field.h"
 #include "wexlo.h"
 
@@ -40,6 +41,9 @@ constexpr std::array<option, 14> options{{
 
 void screen_menu_item(elemrec &item, char letter, int)
 {
+    // A new option is arranged with the table elements; selecting it in its
+    // list gives it the menu item's own area.
+    item.place.area = area_data;
     for (const option &o : options)
         if (o.letter == letter) {
             set_text(item.name, o.name);

@@ -8,6 +8,7 @@
 #include "model/records/pargs.h"
 #include "model/records/pflags.h"
 #include "model/records/text_field.h"
+#include "runtime/fields/field_view.h"
 #include "screen/validation/validation.h"
 #include "field.h"
 #include "wexlo.h"
@@ -28,11 +29,14 @@ void edit_values(elemrec &e, std::uint32_t bit, const char *question)
     pargs p = get_pargs(e);
     std::array<char, 96> buf{};
     set_text(buf, text(p.values));
+    constexpr int cols = 32;
     FIELD f = {2, 2, 0, buf.data(), picture, 114, 80, 0, REVVID, REVVID, 0, nullptr, text_input, nullptr, nullptr};
     {
-        const framed_window w(12, 24, 3, 32);
-        border_title(32, " Values ( comma separated )");
+        const framed_window w(12, 24, 3, cols);
+        border_title(cols, " Values ( comma separated )");
         keys_w(K_F1, help_prompt, K_CR, select_prompt, K_ESC, exit_prompt, 0);
+        // The 80 characters scroll through the cells between the frame's sides.
+        const fields::view_limit inside(cols - 2);
         input_wx(&f, 0);
     }
     set_text(p.values, text(buf));

@@ -464,6 +464,16 @@ TEST_F(BatchDesigner, DisplayScreenIsLaidOutInThePainterSavedAndReadBack)
 
 // With no element marked for the screen the painter opens and closes at once;
 // with two, Enter steps between them and PgDn has no other screen to show.
+// F3 from the second element: back from TEXT mode on the first, whose place
+// the status line shows, not where the text cursor was left.
+TEST_F(BatchDesigner, BackFromTextModeTheStatusShowsTheFirstElement)
+{
+    const auto r = run(new_batch("y") + down(name) + " " + down(address1 - name) + " <Esc>d<Enter><F3>Hi<Esc><Esc>" + save);
+    const std::vector<std::string> at = sample::elements_positions(r);
+    ASSERT_GE(at.size(), 3u);
+    EXPECT_EQ(at.back(), "R 1  C 1  ");
+}
+
 TEST_F(BatchDesigner, DisplayScreenDesignWithNoneAndWithTwoElements)
 {
     const auto none = run(new_batch("y") + "<Esc>d" + save);

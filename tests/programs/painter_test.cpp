@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 using sample::i16;
@@ -75,6 +77,38 @@ TEST_F(Painter, F7MovesTheElementToTheAreaChosen)
     const std::size_t custno = sample::element_at(def, 0, "CUSTNO");
     ASSERT_NE(custno, std::string::npos);
     EXPECT_EQ(def.at(custno + place_at + 11), 0);   // area byte: page header
+}
+
+// Moved down past the data area's last visible row, the element scrolls the
+// area; the status line gives the row Save then stores.
+TEST_F(Painter, TheStatusRowFollowsAnElementPastTheScroll)
+{
+    const auto r = ws.run(custno_selected + "dr" + sample::repeat("<Down>", 25) + "<Esc>" + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const testing_support::screen_shot *last = nullptr;
+    for (const auto &s : r.screens)
+        if (s.row(24).find(" ELEMENTS") != std::string::npos) last = &s;
+    ASSERT_NE(last, nullptr);
+    const std::string def = ws.bytes("sales.rpt");
+    const std::size_t custno = sample::element_at(def, 0, "CUSTNO");
+    ASSERT_NE(custno, std::string::npos);
+    const int row = static_cast<unsigned char>(def.at(custno + place_at + 1));
+    EXPECT_GT(row, 22);   // past what the area shows at once
+    char want[8];
+    std::snprintf(want, sizeof want, "R %-3d", row);
+    EXPECT_EQ(last->text(24, 59, 5), want);
+}
+
+// Back from TEXT mode, the status line gives the element's place again, not
+// where the text cursor was left.
+TEST_F(Painter, BackFromTextModeTheStatusShowsTheElement)
+{
+    const auto r = ws.run(custno_selected + "dr<Down><Down><Right><F3>Hi<Esc><Esc>" + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const std::vector<std::string> at = sample::elements_positions(r);
+    ASSERT_GE(at.size(), 2u);
+    EXPECT_EQ(at.back(), at[at.size() - 2]);   // as it was before F3
+    EXPECT_EQ(at.back().substr(0, 5), "R 3  ");
 }
 
 // In ELEMENTS mode the mouse reaches the key bar as '/' does: a click on the

@@ -183,6 +183,25 @@ TEST_F(ProcessDialogs, DescriptionAndMaskAreStoredAndEscKeepsTheOld)
     EXPECT_EQ(cstr(element(saved(), 0, custno), 56, 31), "Client");
 }
 
+// A text element's mask of up to 80 characters scrolls between the sides of
+// its 42-column window.
+TEST_F(ProcessDialogs, ALongMaskScrollsInsideItsFrame)
+{
+    const std::string more(20, 'y');
+    const program_run r = run(at_row(name) + "<F4>m<End>" + more + "<Enter><Esc>" + save);
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const std::string mask = cstr(element(saved(), 0, name), 87, 81);
+    ASSERT_EQ(mask.size(), 50u);
+    EXPECT_EQ(mask.substr(30), more);
+    bool at_end = false;
+    for (const auto &s : r.screens) {
+        if (s.text(12, 19, 42).find(" Display Mask ") == std::string::npos) continue;
+        EXPECT_EQ(s.text(13, 19, 1), "│");
+        EXPECT_EQ(s.text(13, 60, 1), "│");
+        at_end = at_end || s.text(13, 20, 40) == mask.substr(11) + " ";
+    }
+    EXPECT_TRUE(at_end);
+}
 
 // X-ref link from the element at `row` to the orders, with `items` line items;
 // leaves the orders' list again.

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace sample {
 
@@ -122,6 +123,16 @@ inline bool shown(const testing_support::program_run &r, const std::string &what
         for (const auto &row : s.rows)
             if (row.find(what) != std::string::npos) return true;
     return false;
+}
+
+// The painter's position on the status line ("R 3  C 2  ") of every shot
+// taken in ELEMENTS mode, in order.
+inline std::vector<std::string> elements_positions(const testing_support::program_run &r)
+{
+    std::vector<std::string> out;
+    for (const auto &s : r.screens)
+        if (s.row(24).find(" ELEMENTS") != std::string::npos) out.push_back(s.text(24, 59, 10));
+    return out;
 }
 
 // A layout text file's bytes as the page work file held them: plain, or

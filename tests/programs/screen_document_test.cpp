@@ -108,7 +108,7 @@ TEST_F(ScreenDocument, TheEightSectionsOfADesignedScreenGoToTheFileDevice)
     expect_text(options, 16, 2, "Add");
     expect_text(options, 15, 20, "F2");
     expect_text(options, 15, 33, "Add");
-    expect_text(options, 15, 47, "(  1,  1)");
+    expect_text(options, 15, 47, "(  3,  1)");   // stacked below CUSTNO and NAME
     expect_text(options, 18, 2, "Change");
     expect_text(options, lines - 11, 2, "+");   // the shared legend
     expect_text(ps[6], 15, 24, "No Extras Defined For This Screen");
@@ -126,8 +126,11 @@ TEST_F(ScreenDocument, TheEightSectionsOfADesignedScreenGoToTheFileDevice)
     expect_text(layout2, 38, 1, "-----");   // the second ruler
     const page &layout1 = ps[7];
     expect_text(layout1, 7, 25, "Screen Number :   1");
-    expect_text(layout1, 14, 1, "Inquire ");   // the options, all at (1, 1)
+    expect_text(layout1, 14, 1, std::string(20, ' '));   // CUSTNO's row, left for screen 2
     expect_text(layout1, 15, 1, "Customer name " + std::string(30, 'X') + " ");
+    // The options, stacked with the elements by the first Design.
+    expect_text(layout1, 16, 1, "Add ");
+    expect_text(layout1, 19, 1, "Inquire ");
     EXPECT_FALSE(layout1.has("Customer number"));
     EXPECT_FALSE(layout1.has("Hello"));
     EXPECT_FALSE(layout1.has("Z,ZZ9.99-"));   // computes are not marked

@@ -283,6 +283,31 @@ TEST(ScreenImport, RecordsAreHeldToTheDesignersBound)
     }
 }
 
+// The imported Records text is right-aligned (" 2"): stepping through it in
+// the import's header form and again in File Header keeps it, unrefused.
+TEST(ScreenImport, TheImportedRecordsAreAcceptedAsTheyStand)
+{
+    const workspace ws;
+    old_screen old;
+    old.header.records = 2;
+    old.write(ws);
+    const std::string through_records = sample::repeat("<Down>", 6) + "<Esc>";
+    const auto r = ws.run("i<Enter>sales<Enter>y<Enter>" + through_records + save_it + "fh" + through_records + save_it);
+    EXPECT_EQ(r.status, 99) << r.stderr_text;
+    EXPECT_FALSE(r.shows("Min : 1 - Max :"));
+    // On the field the number stands left-aligned for editing: in the
+    // import's form (no name on the title row yet) and in File Header.
+    bool in_import = false, in_file_header = false;
+    for (const auto &s : r.screens)
+        if (s.text(12, 15, 17) == "Records ...... : " && s.text(12, 33, 2) == "2 ")
+            (s.row(1).find("sales") == std::string::npos ? in_import : in_file_header) = true;
+    EXPECT_TRUE(in_import);
+    EXPECT_TRUE(in_file_header);
+    const std::string f = ws.bytes("sales.scr");
+    ASSERT_GE(f.size(), sample::rec);
+    EXPECT_EQ(text(f, 270, 3), " 2");
+}
+
 TEST(ScreenImport, FieldsTakeTheirPlacesAndProcesses)
 {
     const imported_files out = imported(old_screen{});

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using sample::element_at;
@@ -33,6 +36,24 @@ protected:
     testing_support::program_run run(const std::string &keys) const { return ws_.run(open_sales + keys); }
     workspace ws_;
 };
+
+// Back from the orders' list, CUSTNO's Process menu is still open: its row
+// keeps the "*" of an entry whose process runs, then the marker once the
+// menu is left.
+TEST_F(ScreenLinks, BackFromTheLinkedListTheRowKeepsItsMark)
+{
+    const auto r = run(custno_menu + input_orders + "<Enter><Esc><Esc><Esc>fs<Esc>");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    std::vector<std::string> marks;   // CUSTNO's mark column, once the orders were shown
+    bool linked = false;
+    for (const auto &s : r.screens) {
+        if (s.row(5).find("Table <orders>") != std::string::npos) linked = true;
+        else if (linked && s.row(5).find("Table <cust>") != std::string::npos) marks.push_back(s.text(6, 4, 8));
+    }
+    ASSERT_GE(marks.size(), 2u);
+    EXPECT_EQ(marks.front(), "* CUSTNO");
+    EXPECT_EQ(marks.back(), "► CUSTNO");
+}
 
 TEST_F(ScreenLinks, AnUpdateLinkTakesItsParametersAndAtLeastOneLineItem)
 {

@@ -260,6 +260,81 @@ TEST_F(ScreenPainter, F7MovesAnElementOntoANewScreenThatSaveAndOpenKeep)
     EXPECT_EQ(screen_text(both, 1, 3, 1, 6), "Hello ");
 }
 
+// File New's menu options are arranged with the table elements: the first
+// Design stacks the four it selects below the six elements, in their order.
+TEST_F(ScreenPainter, NewMenuOptionsAreStackedBelowTheTableElements)
+{
+    def_ = slurp(scr());
+    for (const char *name : {"Add", "Change", "Delete", "Inquire", "Top", "eXit", "Popup"}) {
+        const std::size_t e = sample::element_at(def_, 17, name);
+        ASSERT_NE(e, std::string::npos) << name;
+        EXPECT_EQ(def_.at(e + place_at + 11), 1) << name;   // the area byte
+    }
+    select("CUSTNO", 1, 1, 1);
+    select("NAME", 1, 1, 1);
+    select("ADDRESS", 1, 1, 1, 0, 1);
+    select("ADDRESS", 1, 1, 1, 0, 2);
+    select("BALANCE", 1, 1, 1);
+    select("SINCE", 1, 1, 1);
+    store();
+    const program_run r = run(design + "<Esc>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const screen_shot *arranged = first_showing(r, 24, 11, "cust.CUSTNO");
+    ASSERT_NE(arranged, nullptr);
+    EXPECT_EQ(arranged->text(2, 1, 22), "Customer number 999999");
+    const char *const options[] = {"Add", "Change", "Delete", "Inquire"};
+    for (int k = 0; k < 4; ++k) {
+        const std::string o = options[k];
+        EXPECT_EQ(arranged->text(8 + k, 1, cells(o) + 1), o + " ") << o;
+    }
+    const std::string def = slurp(scr());
+    for (int k = 0; k < 4; ++k) {
+        const std::size_t e = sample::element_at(def, 17, options[k]);
+        ASSERT_NE(e, std::string::npos) << options[k];
+        auto b = [&](std::size_t i) { return static_cast<int>(static_cast<unsigned char>(def.at(e + place_at + i))); };
+        const int len = static_cast<int>(std::string(options[k]).size());
+        EXPECT_EQ((place{b(0), b(1), b(2), b(4), b(5)}), (place{1, 7 + k, 1, 7 + k, len + 2})) << options[k];
+    }
+}
+
+// The last shot in ELEMENTS mode: the one taken at the wait for the key that
+// leaves it.
+const screen_shot *last_in_elements(const program_run &r)
+{
+    const screen_shot *last = nullptr;
+    for (const auto &s : r.screens)
+        if (s.row(24).find(" ELEMENTS") != std::string::npos) last = &s;
+    return last;
+}
+
+// Moved down to the screen's last row, the element scrolls the view by one;
+// the status line still gives the row it stands on.
+TEST_F(ScreenPainter, TheStatusRowFollowsAnElementPastTheScroll)
+{
+    select("CUSTNO", 1, 1, 1);
+    store();
+    const program_run r = run(design + sample::repeat("<Down>", 22) + "<Esc>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const screen_shot *moved = last_in_elements(r);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->text(23, 1, 22), "Customer number 999999");
+    EXPECT_EQ(moved->text(24, 59, 10), "R 23 C 1  ");
+    EXPECT_EQ(place_of(slurp(scr()), "CUSTNO"), (place{1, 23, 1, 23, 17}));
+}
+
+// Back from TEXT mode, the status line gives the element's place again, not
+// where the text cursor was left.
+TEST_F(ScreenPainter, BackFromTextModeTheStatusShowsTheElement)
+{
+    select("CUSTNO", 1, 3, 2);
+    store();
+    const program_run r = run(design + "<F3>Hi<Esc><Esc>fs");
+    ASSERT_EQ(r.status, 99) << r.stderr_text;
+    const std::vector<std::string> at = sample::elements_positions(r);
+    ASSERT_GE(at.size(), 2u);
+    EXPECT_EQ(at.back(), "R 3  C 2  ");
+}
+
 // Two occurrences of one element share its short name; each gets its own
 // position back when design mode ends.
 TEST_F(ScreenPainter, EachOccurrenceKeepsItsOwnPlace)

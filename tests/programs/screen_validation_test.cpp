@@ -172,6 +172,37 @@ TEST_F(ScreenValidation, ALongPickListIsCutInThePanelOnly)
     EXPECT_EQ(text(element("NAME"), values_at, 81), values);
 }
 
+// The values field stays between the sides of its 32-column window: typed on
+// past its 30 cells it scrolls, Home brings the start back; all is stored.
+TEST_F(ScreenValidation, TheValuesFieldScrollsInsideItsFrame)
+{
+    const std::string values = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+    const struct {
+        const char *what;
+        int row;
+        const char *keys;
+    } cases[] = {{"pick list", name, "py"}, {"space list", 2, "sy"}};
+    for (const auto &c : cases) {
+        const auto r = run(row(c.row) + c.keys + values + "<Home><Enter>" + leave);
+        ASSERT_EQ(r.status, 99) << c.what << r.stderr_text;
+        bool at_end = false, at_start = false;
+        for (const auto &s : r.screens) {
+            if (s.text(12, 24, 32).find("Values ( comma separated )") == std::string::npos) continue;
+            EXPECT_EQ(s.text(13, 24, 1), "│") << c.what;
+            EXPECT_EQ(s.text(13, 55, 1), "│") << c.what;
+            at_end = at_end || s.text(13, 25, 30) == values.substr(17) + " ";
+            at_start = at_start || s.text(13, 25, 30) == values.substr(0, 30);
+        }
+        EXPECT_TRUE(at_end) << c.what;
+        EXPECT_TRUE(at_start) << c.what;
+    }
+    const std::string f = ws_.bytes("sales.scr");
+    for (const std::size_t at : {element_at(f, 0, "NAME"), element_at(f, 0, "ADDRESS", 1)}) {
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(text(f, at + values_at, 81), values);
+    }
+}
+
 TEST_F(ScreenValidation, APopupNeedsAnInputLinkFirst)
 {
     const auto r = run(row(custno) + "o<Enter>" + leave);

@@ -2,6 +2,7 @@
 // after, the buffer's bytes and the key that ended it.
 #include "tests/runtime/fields/field_fixture.h"
 #include "runtime/platform/bios_video.h"
+#include "runtime/fields/field_view.h"
 
 #include <string>
 
@@ -310,4 +311,45 @@ TEST_F(FieldMouse, InputZoneCoversTheFieldOnlyWhileItIsEdited)
     EXPECT_EQ(mouse_click(&value, M_PRESS), 0);
 }
 
+}
+
+// Held to fewer cells than its picture, a field shows the part of the value
+// under the cursor and leaves the cells after it alone; ended, it shows its start.
+TEST_F(TextInput, ALongValueScrollsInsideTheCellsItIsGiven)
+{
+    const struct {
+        const char *keys, *editing;
+        int cursor_col;   // window column of the cursor
+        const char *after;
+    } cases[] = {
+        {"abcdef", "def ", 13, "abcd"},
+        {"abcdef<Home>", "abcd", 10, "abcd"},
+        {"abcdef<Home><Right><Right><Right><Right>", "bcde", 13, "abcd"},
+        {"ab", "ab  ", 12, "ab  "},
+    };
+    const fields::view_limit four(4);
+    for (const auto &c : cases) {
+        stop_headless();
+        start_headless();
+        disp_w(field_row, field_col + 4, NORMAL, "|");
+        test_field t("xxxxxxxxxx", 0, 10);
+        type(c.keys);
+        until_script_ends([&] { text_input(&t.f); });
+        EXPECT_EQ(shown(5), std::string(c.editing) + "|") << c.keys;
+        EXPECT_EQ(platform::video().cursor_col, c.cursor_col - 1) << c.keys;
+        disp_field(&t.f, NORMAL);
+        refresh_w();
+        EXPECT_EQ(shown(5), std::string(c.after) + "|") << c.keys;
+    }
+}
+
+// Without a narrower view a full field keeps its whole picture on the screen,
+// the cursor waiting past its end.
+TEST_F(TextInput, AFullFieldShowsItsWholePicture)
+{
+    test_field t("XXXX", 0, 4, "", 0x01);
+    type("abcd");
+    until_script_ends([&] { text_input(&t.f); });
+    EXPECT_EQ(shown(5), "ABCD ");
+    EXPECT_EQ(platform::video().cursor_col, field_col + 3);
 }

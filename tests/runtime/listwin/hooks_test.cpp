@@ -141,6 +141,27 @@ TEST_F(Hooks, F4RunsOnItsOwnMouseLevelWithTheStarMarkerAndRedrawsTheKeyLine)
     EXPECT_EQ(screen_text(24, 1, 8), " F1 Help");
 }
 
+// An F4 hook that clears the rows for another list and shows this one again
+// on its way back keeps the "*" of the entry it runs on.
+TEST_F(Hooks, AHookThatRedrawsTheRowsKeepsTheStarMarker)
+{
+    f4_fn = [](int, void *) {
+        sel_lst(1);
+        for (int row = 6; row <= 8; ++row) ndispb_w(row, 1, NORMAL, 30, "");
+        redraw_lst();
+        sel_lst(0);
+        redraw_lst();
+        refresh_w();
+        calls.push_back("back " + testing_support::screen_text(7, 4, 1));
+    };
+    make_list(1, 3, "o");
+    make_list(0, 3);
+    calls.clear();
+    run_until_script_ends("<Down><F4>");
+    EXPECT_EQ((std::vector<std::string>{"back *"}), calls);
+    EXPECT_EQ(screen_text(7, 4, 1), "►");
+}
+
 TEST_F(Hooks, F2RunsOnEveryEntryAndF3OnlyOnOnesNotMarkedDeleted)
 {
     f2_fn = log_f2;
