@@ -50,35 +50,61 @@ void doc_tokens(int kind, const elemnode &e, int col, void (*put)(int kind, int 
     }
 }
 
-void doc_computes()
+void doc_compute_section(const char *none, void (*more)(const elemrec &item))
 {
     // A compute is printed from its list-19 item, which must be in memory.
     if (list_has_entries(lst_no::computes)) sel_lst(lst_no::computes);
     set_continued_heading(cont_computes, doc_comp_head);
     doc_comp_head();
     doc.row = 10;
-    const int n = each_doc_node(true, [](const elemnode &e) {
+    int printed = 0;
+    each_doc_node(true, [&](const elemnode &e) {
+        const elemrec *item = comp_list_item(e);
+        if (item == nullptr) return;
+        ++printed;
         doc_continued(cont_computes);
         doc_rule(doc.row);
         ++doc.row;
-        const elemrec *item = comp_list_item(e);
         line(cont_computes, 1, "Compute Name : " + str(text(item->name)));
         line(cont_computes, 1, "      Prompt : " + str(text(item->prompt)));
         line(cont_computes, 1, "        Mask : " + str(text(item->mask)));
-        if (item->pflags & PF_SUB_TOTALS)
-            doc_total_lines(cont_computes, false, "Sub Total Defined For This Compute", item->sub_total, text(item->mask));
-        if (item->pflags & PF_GRAND_TOTAL)
-            doc_total_lines(cont_computes, true, "Grand Total Defined For This Compute", item->grand_total,
-                            text(item->mask));
+        if (more != nullptr) more(*item);
         line(cont_computes, 1, "Compute : " + std::string(e.name) + " = ");
         doc_tokens(cont_computes, e);
     });
-    doc_continued(cont_computes);
-    if (n > 0)
+    doc_section_end(cont_computes, printed, none);
+}
+
+void doc_condition_paragraph(const elemnode &e, const std::string &head, const std::string &tail)
+{
+    doc_continued(cont_conditions);
+    doc_rule(doc.row);
+    ++doc.row;
+    line(cont_conditions, 1, head);
+    line(cont_conditions, 8, "If");
+    doc_tokens(cont_conditions, e);
+    line(cont_conditions, 8, tail);
+}
+
+void doc_section_end(int kind, int printed, const char *none)
+{
+    doc_continued(kind);
+    if (printed > 0)
         doc_rule(doc.row);
     else
-        xdisp_p(doc.row, 20, P_NORMAL, "No Computations Defined For This Report");
+        xdisp_p(doc.row, 20, P_NORMAL, none);
     doc_eject();
+}
+
+void doc_computes()
+{
+    doc_compute_section("No Computations Defined For This Report", [](const elemrec &item) {
+        if (item.pflags & PF_SUB_TOTALS)
+            doc_total_lines(cont_computes, false, "Sub Total Defined For This Compute", item.sub_total, text(item.mask));
+        if (item.pflags & PF_GRAND_TOTAL)
+            doc_total_lines(cont_computes, true, "Grand Total Defined For This Compute", item.grand_total,
+                            text(item.mask));
+    });
 }
 
 void doc_conditions()
@@ -87,20 +113,9 @@ void doc_conditions()
     doc_cond_head();
     doc.row = 10;
     const int n = each_doc_node(false, [](const elemnode &e) {
-        doc_continued(cont_conditions);
-        doc_rule(doc.row);
-        ++doc.row;
-        line(cont_conditions, 1, "Conditional Selection Defined");
-        line(cont_conditions, 8, "If");
-        doc_tokens(cont_conditions, e);
-        line(cont_conditions, 8, "Then Print Record");
+        doc_condition_paragraph(e, "Conditional Selection Defined", "Then Print Record");
     });
-    doc_continued(cont_conditions);
-    if (n > 0)
-        doc_rule(doc.row);
-    else
-        xdisp_p(doc.row, 20, P_NORMAL, "No Conditionals Defined For This Report");
-    doc_eject();
+    doc_section_end(cont_conditions, n, "No Conditionals Defined For This Report");
 }
 
 }

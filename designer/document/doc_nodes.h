@@ -5,6 +5,10 @@
 #include "designer/dict_nodes/dict_nodes.h"
 #include "designer/document/doc_lines.h"
 
+#include <string>
+
+struct elemrec;
+
 namespace designer {
 
 // Calls f for every node of the computes' tables that the computes file
@@ -28,5 +32,16 @@ int each_doc_node(bool computes, F f)
 // kind, written by put (which breaks the page where its section does).
 void doc_tokens(int kind, const elemnode &e, int col = 11,
                 void (*put)(int kind, int col, const std::string &s) = doc_line);
+
+// The computations section under "Computation Details": each compute the
+// computes file keeps, from its list-19 item, with the lines `more` adds for
+// the item before its tokens; `none` when there is no compute.
+void doc_compute_section(const char *none, void (*more)(const elemrec &item) = nullptr);
+// One paragraph of a conditions section: a rule, head at column 1, "If" at
+// column 8, the tokens, tail at column 8.
+void doc_condition_paragraph(const elemnode &e, const std::string &head, const std::string &tail);
+// The end of a section of kind: its closing rule, or `none` when it printed
+// nothing; the page is printed.
+void doc_section_end(int kind, int printed, const char *none);
 
 }

@@ -21,13 +21,6 @@ using designer::cont_computes;
 using designer::cont_conditions;
 using designer::doc;
 
-std::string str(std::string_view s) { return std::string(s); }
-
-void doc_comp_head()
-{
-    designer::doc_heading();
-    xdisp_p(4, 2, P_NORMAL, "Computation Details");
-}
 
 void doc_goto_head()
 {
@@ -46,42 +39,9 @@ bool goto_digits(const std::string &name)
     return std::stoi(tail) > 0;
 }
 
-// Ends a section: its closing rule, or the text that says it has nothing.
-void section_end(int kind, int printed, const char *none)
-{
-    designer::doc_continued(kind);
-    if (printed > 0)
-        designer::doc_rule(doc.row);
-    else
-        xdisp_p(doc.row, 20, P_NORMAL, none);
-    designer::doc_eject();
 }
 
-}
-
-void doc_computes()
-{
-    // A compute is printed from its list-19 item, which must be in memory.
-    if (designer::list_has_entries(lst_no::computes)) sel_lst(lst_no::computes);
-    designer::set_continued_heading(cont_computes, doc_comp_head);
-    doc_comp_head();
-    doc.row = 10;
-    int printed = 0;
-    designer::each_doc_node(true, [&printed](const designer::elemnode &e) {
-        const elemrec *item = designer::comp_list_item(e);
-        if (item == nullptr) return;
-        ++printed;
-        designer::doc_continued(cont_computes);
-        designer::doc_rule(doc.row);
-        ++doc.row;
-        designer::doc_line(cont_computes, 1, "Compute Name : " + str(text(item->name)));
-        designer::doc_line(cont_computes, 1, "      Prompt : " + str(text(item->prompt)));
-        designer::doc_line(cont_computes, 1, "        Mask : " + str(text(item->mask)));
-        designer::doc_line(cont_computes, 1, "Compute : " + std::string(e.name) + " = ");
-        designer::doc_tokens(cont_computes, e);
-    });
-    section_end(cont_computes, printed, "No Computations Defined For This Screen");
-}
+void doc_computes() { designer::doc_compute_section("No Computations Defined For This Screen"); }
 
 void doc_gotos()
 {
@@ -94,15 +54,10 @@ void doc_gotos()
         if (!goto_digits(name)) return;
         ++printed;
         const std::string digits = name.substr(name.size() - 6);
-        designer::doc_continued(cont_conditions);
-        designer::doc_rule(doc.row);
-        ++doc.row;
-        designer::doc_line(cont_conditions, 1, "Conditional GOTO for Input Field : " + digits.substr(0, 3) + " ");
-        designer::doc_line(cont_conditions, 8, "If");
-        designer::doc_tokens(cont_conditions, e);
-        designer::doc_line(cont_conditions, 8, "Then GOTO Field  " + digits.substr(3) + " ");
+        designer::doc_condition_paragraph(e, "Conditional GOTO for Input Field : " + digits.substr(0, 3) + " ",
+                                          "Then GOTO Field  " + digits.substr(3) + " ");
     });
-    section_end(cont_conditions, printed, "No Conditionals Defined For This Screen");
+    designer::doc_section_end(cont_conditions, printed, "No Conditionals Defined For This Screen");
 }
 
 }
