@@ -12,14 +12,13 @@ namespace {
 const defhdr &new_header() { return upd_imp().hdr; }
 
 // The new layout starts empty: no old layout is read.
-void fill()
+void layout()
 {
     if (cnv.page_fd < 0 && def_calls.load_layout != nullptr) def_calls.load_layout();
-    load_import();
 }
 
-constexpr screen::import_steps batch_import{4, "*.upd", "New Batch Name:", open_import, new_header, fill,
-                                            close_upd_import};
+constexpr screen::import_steps batch_import{4, "*.upd", "New Batch Name:", open_import, new_header, layout,
+                                            load_import, close_upd_import};
 
 }
 

@@ -12,12 +12,12 @@ const defhdr &new_header() { return scr_imp().hdr; }
 
 void fill()
 {
-    load_old_text();
     load_import();
     place_menu_elems();
 }
 
-constexpr import_steps screen_import{1, "*.scr", "New Screen Name:", open_import, new_header, fill, close_scr_import};
+constexpr import_steps screen_import{1, "*.scr", "New Screen Name:", open_import, new_header, load_old_text, fill,
+                                     close_scr_import};
 
 }
 

@@ -66,6 +66,7 @@ void steps(const import_steps &s)
         return;
     }
     set_text(def_hdr.text_file, def_name());
+    s.layout();
 
     header_dialog(1);
     if (lst_tab[lst_no::main_table].head == nullptr) {

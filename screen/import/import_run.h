@@ -12,7 +12,8 @@ struct import_steps {
     const char *name_label;             // "New Screen Name:"
     int (*open)(const char *name);      // 1 when the old files are open and the new header built
     const defhdr &(*new_header)();      // that header
-    void (*fill)();                     // the layout and the fields, once the header form has run
+    void (*layout)();                   // the canvas and its layout, once the new name is given
+    void (*fill)();                     // the fields, once the header form has run
     void (*close)();                    // the old files closed; safe twice
 };
 

@@ -455,9 +455,20 @@ TEST(ScreenImport, AShortOrMissingScreenTextLeavesBlankScreens)
         const workspace ws;
         old_screen{}.write(ws);
         std::filesystem::remove(ws.screen("old.sxt"));
-        const auto r = ws.run(import_sales + "<Enter>" + save_it);
+        // The message comes once the new name is given, before the header form.
+        const auto r = ws.run("i<Enter>sales<Enter><Enter>y<Enter><Enter><Esc>" + save_it);
         ASSERT_EQ(r.status, 99) << r.stderr_text;
         EXPECT_TRUE(shown(r, "Text file old.sxt not found"));
+        bool before_form = false;
+        for (const auto &sh : r.screens) {
+            bool message = false, form = false;
+            for (const auto &row : sh.rows) {
+                message = message || row.find("Text file old.sxt not found") != std::string::npos;
+                form = form || row.find("Screen Name .. : ") != std::string::npos;
+            }
+            if (message) { before_form = !form; break; }
+        }
+        EXPECT_TRUE(before_form);
         const std::string sxt = sample::unpacked(ws.bytes("sales.sxt"));
         ASSERT_EQ(sxt.size(), 4 * plane);
         EXPECT_EQ(sxt.substr(0, plane), std::string(plane, ' '));
