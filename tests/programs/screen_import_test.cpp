@@ -459,16 +459,13 @@ TEST(ScreenImport, AShortOrMissingScreenTextLeavesBlankScreens)
         const auto r = ws.run("i<Enter>sales<Enter><Enter>y<Enter><Enter><Esc>" + save_it);
         ASSERT_EQ(r.status, 99) << r.stderr_text;
         EXPECT_TRUE(shown(r, "Text file old.sxt not found"));
-        bool before_form = false;
-        for (const auto &sh : r.screens) {
-            bool message = false, form = false;
-            for (const auto &row : sh.rows) {
-                message = message || row.find("Text file old.sxt not found") != std::string::npos;
-                form = form || row.find("Screen Name .. : ") != std::string::npos;
-            }
-            if (message) { before_form = !form; break; }
-        }
-        EXPECT_TRUE(before_form);
+        const auto first_showing = [&](const std::string &what) {
+            for (std::size_t k = 0; k < r.screens.size(); ++k)
+                for (const auto &row : r.screens[k].rows)
+                    if (row.find(what) != std::string::npos) return k;
+            return r.screens.size();
+        };
+        EXPECT_LT(first_showing("Text file old.sxt not found"), first_showing("Screen Name .. : "));
         const std::string sxt = sample::unpacked(ws.bytes("sales.sxt"));
         ASSERT_EQ(sxt.size(), 4 * plane);
         EXPECT_EQ(sxt.substr(0, plane), std::string(plane, ' '));
