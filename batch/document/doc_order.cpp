@@ -54,16 +54,8 @@ void doc_order_list(int list)
         if (e == nullptr || !displayed(*e)) continue;
         if (designer::doc_list_full()) doc_order_head(list);
         any = true;
-        const int r = doc.row;
-        const placement &p = e->place;
-        if (e->process_order > 0) disp_p(r, 1, P_NORMAL, "%3d", e->process_order);
-        disp_p(r, 9, P_NORMAL, "%c", e->key_type != '\0' ? e->key_type : ' ');
-        xdisp_p(r, 14, P_NORMAL, str(text(e->prompt)).c_str());
-        xdisp_p(r + 1, 14, P_NORMAL, screen::short_name(*e));
-        disp_p(r, 45, P_NORMAL, "(%3d,%3d)", p.prompt_row, p.prompt_col);
-        disp_p(r, 56, P_NORMAL, "(%3d,%3d)", p.field_row, p.field_col);
-        disp_p(r, 71, P_NORMAL, "%2d", p.field_attr);
-        disp_p(r, 76, P_NORMAL, "%2d", p.prompt_attr);
+        if (e->process_order > 0) disp_p(doc.row, 1, P_NORMAL, "%3d", e->process_order);
+        screen::doc_position_entry(*e);
         doc.row += 3;
     }
     if (!any)
@@ -73,24 +65,7 @@ void doc_order_list(int list)
     designer::doc_eject();
 }
 
-void doc_extras_head()
-{
-    designer::doc_heading();
-    xdisp_p(4, 2, P_NORMAL, "Batch Extras");
-    designer::doc_rule(10);
-    xdisp_p(11, 1, P_NORMAL, "Extra Field");
-    xdisp_p(12, 1, P_NORMAL, "Prompt");
-    xdisp_p(11, 20, P_NORMAL, "Display Prompt");
-    xdisp_p(12, 20, P_NORMAL, "  Row,Col");
-    xdisp_p(11, 38, P_NORMAL, "Format Mask");
-    xdisp_p(11, 54, P_NORMAL, "Display Mask");
-    xdisp_p(12, 54, P_NORMAL, "  Row,Col");
-    xdisp_p(11, 70, P_NORMAL, "Attributes");
-    xdisp_p(12, 70, P_NORMAL, "Field/Mask");
-    designer::doc_rule(13);
-    designer::doc_attr_legend();
-    doc.row = 15;
-}
+void doc_extras_head() { screen::doc_extras_head("Batch Extras"); }
 
 }
 
@@ -128,15 +103,7 @@ void doc_extras()
             if (e == nullptr || !(e->pflags & PF_USED)) continue;
             if (designer::doc_list_full()) doc_extras_head();
             any = true;
-            const int r = doc.row;
-            const placement &p = e->place;
-            xdisp_p(r, 1, P_NORMAL, str(text(e->name)).c_str());
-            xdisp_p(r + 1, 1, P_NORMAL, str(text(e->prompt)).c_str());
-            disp_p(r, 21, P_NORMAL, "(%3d,%3d)", p.prompt_row, p.prompt_col);
-            xdisp_p(r, 39, P_NORMAL, str(text(e->mask)).c_str());
-            disp_p(r, 55, P_NORMAL, "(%3d,%3d)", p.field_row, p.field_col);
-            disp_p(r, 71, P_NORMAL, "%2d", p.prompt_attr);
-            disp_p(r, 76, P_NORMAL, "%2d", p.field_attr);
+            screen::doc_extra_entry(*e);
             doc.row += 3;
         }
     }

@@ -34,24 +34,7 @@ void doc_opts_head()
     doc.row = 15;
 }
 
-void doc_extras_head()
-{
-    designer::doc_heading();
-    xdisp_p(4, 2, P_NORMAL, "Screen Extras");
-    designer::doc_rule(10);
-    xdisp_p(11, 1, P_NORMAL, "Extra Field");
-    xdisp_p(12, 1, P_NORMAL, "Prompt");
-    xdisp_p(11, 20, P_NORMAL, "Display Prompt");
-    xdisp_p(12, 20, P_NORMAL, "  Row,Col");
-    xdisp_p(11, 38, P_NORMAL, "Format Mask");
-    xdisp_p(11, 54, P_NORMAL, "Display Mask");
-    xdisp_p(12, 54, P_NORMAL, "  Row,Col");
-    xdisp_p(11, 70, P_NORMAL, "Attributes");
-    xdisp_p(12, 70, P_NORMAL, "Field/Mask");
-    designer::doc_rule(13);
-    designer::doc_attr_legend();
-    doc.row = 15;
-}
+void screen_extras_head() { doc_extras_head("Screen Extras"); }
 
 // The Used items of list, each after the page-break check; whether any.
 template <typename F>
@@ -95,21 +78,44 @@ void doc_menu_opts()
 
 void doc_extras()
 {
-    const bool any = each_used(lst_no::extras, doc_extras_head, [](const elemrec &e, bool print) {
-        if (!print) return true;
-        const int r = doc.row;
-        const placement &p = e.place;
-        xdisp_p(r, 1, P_NORMAL, str(text(e.name)).c_str());
-        xdisp_p(r + 1, 1, P_NORMAL, str(text(e.prompt)).c_str());
-        disp_p(r, 21, P_NORMAL, "(%3d,%3d)", p.prompt_row, p.prompt_col);
-        xdisp_p(r, 39, P_NORMAL, str(text(e.mask)).c_str());
-        disp_p(r, 55, P_NORMAL, "(%3d,%3d)", p.field_row, p.field_col);
-        disp_p(r, 71, P_NORMAL, "%2d", p.prompt_attr);
-        disp_p(r, 76, P_NORMAL, "%2d", p.field_attr);
+    const bool any = each_used(lst_no::extras, screen_extras_head, [](const elemrec &e, bool print) {
+        if (print) doc_extra_entry(e);
         return true;
     });
     if (!any) xdisp_p(15, 24, P_NORMAL, "No Extras Defined For This Screen");
     designer::doc_eject();
+}
+
+void doc_extras_head(const char *title)
+{
+    designer::doc_heading();
+    xdisp_p(4, 2, P_NORMAL, title);
+    designer::doc_rule(10);
+    xdisp_p(11, 1, P_NORMAL, "Extra Field");
+    xdisp_p(12, 1, P_NORMAL, "Prompt");
+    xdisp_p(11, 20, P_NORMAL, "Display Prompt");
+    xdisp_p(12, 20, P_NORMAL, "  Row,Col");
+    xdisp_p(11, 38, P_NORMAL, "Format Mask");
+    xdisp_p(11, 54, P_NORMAL, "Display Mask");
+    xdisp_p(12, 54, P_NORMAL, "  Row,Col");
+    xdisp_p(11, 70, P_NORMAL, "Attributes");
+    xdisp_p(12, 70, P_NORMAL, "Field/Mask");
+    designer::doc_rule(13);
+    designer::doc_attr_legend();
+    doc.row = 15;
+}
+
+void doc_extra_entry(const elemrec &e)
+{
+    const int r = doc.row;
+    const placement &p = e.place;
+    xdisp_p(r, 1, P_NORMAL, str(text(e.name)).c_str());
+    xdisp_p(r + 1, 1, P_NORMAL, str(text(e.prompt)).c_str());
+    disp_p(r, 21, P_NORMAL, "(%3d,%3d)", p.prompt_row, p.prompt_col);
+    xdisp_p(r, 39, P_NORMAL, str(text(e.mask)).c_str());
+    disp_p(r, 55, P_NORMAL, "(%3d,%3d)", p.field_row, p.field_col);
+    disp_p(r, 71, P_NORMAL, "%2d", p.prompt_attr);
+    disp_p(r, 76, P_NORMAL, "%2d", p.field_attr);
 }
 
 }

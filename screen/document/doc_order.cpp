@@ -68,6 +68,23 @@ void doc_order_head(int list, int screen_no)
     doc.row = 15;
 }
 
+}
+
+void doc_position_entry(const elemrec &e)
+{
+    const int r = doc.row;
+    const placement &p = e.place;
+    disp_p(r, 9, P_NORMAL, "%c", e.key_type != '\0' ? e.key_type : ' ');
+    xdisp_p(r, 14, P_NORMAL, std::string(text(e.prompt)).c_str());
+    xdisp_p(r + 1, 14, P_NORMAL, short_name(e));
+    disp_p(r, 45, P_NORMAL, "(%3d,%3d)", p.prompt_row, p.prompt_col);
+    disp_p(r, 56, P_NORMAL, "(%3d,%3d)", p.field_row, p.field_col);
+    disp_p(r, 71, P_NORMAL, "%2d", p.field_attr);
+    disp_p(r, 76, P_NORMAL, "%2d", p.prompt_attr);
+}
+
+namespace {
+
 void doc_order_list(int list)
 {
     const int most = highest_screen(list);
@@ -80,16 +97,8 @@ void doc_order_list(int list)
             if (e == nullptr || !(e->pflags & PF_USED) || e->place.page != s) continue;
             if (designer::doc_list_full()) doc_order_head(list, s);
             any = true;
-            const int r = doc.row;
-            const placement &p = e->place;
-            disp_p(r, 1, P_NORMAL, "%3d", e->order);
-            disp_p(r, 9, P_NORMAL, "%c", e->key_type != '\0' ? e->key_type : ' ');
-            xdisp_p(r, 14, P_NORMAL, std::string(text(e->prompt)).c_str());
-            xdisp_p(r + 1, 14, P_NORMAL, short_name(*e));
-            disp_p(r, 45, P_NORMAL, "(%3d,%3d)", p.prompt_row, p.prompt_col);
-            disp_p(r, 56, P_NORMAL, "(%3d,%3d)", p.field_row, p.field_col);
-            disp_p(r, 71, P_NORMAL, "%2d", p.field_attr);
-            disp_p(r, 76, P_NORMAL, "%2d", p.prompt_attr);
+            disp_p(doc.row, 1, P_NORMAL, "%3d", e->order);
+            doc_position_entry(*e);
             doc.row += 3;
         }
         if (!any)

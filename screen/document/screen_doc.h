@@ -27,6 +27,13 @@ int highest_screen(int list);
 const char *short_name(const elemrec &e);
 // The table of list n's elements: its first element's.
 std::string list_table(int list);
+// An entry of the order and positions pages on the current row and the next,
+// from the key type on (the caller prints the number in columns 1-3).
+void doc_position_entry(const elemrec &e);
+// The extras page's heading under title, with its captions and legend.
+void doc_extras_head(const char *title);
+// An extra's entry on the current row and the next.
+void doc_extra_entry(const elemrec &e);
 // The key types and the screen attributes in a box at the page's foot.
 void doc_key_legend();
 // The element's own condition, named by its table and short name; null when
