@@ -8,21 +8,11 @@ set -euo pipefail
 src=$1 bin=$2
 . "$src/tests/scripts/lib/tmux_pane.sh"
 
-cp -r "$src/sample/workspace" "$work/ws"
-mkdir "$work/bin"
-printf '#!/bin/sh\nexit 0\n' > "$work/bin/tavik"
-chmod +x "$work/bin/tavik"
-cat > "$work/run.sh" <<EOS
-cd "$work/ws"
-HOME="$work/ws" PATH="$work/bin:\$PATH" "$bin/programs/batch-designer"
-echo "\$?" > "$work/status"
-sleep 60
-EOS
+designer_workspace batch-designer
 # The list's rows up to the order numbers, without the current-row marker, in
 # name order: an open sorts the list by the elements' painter order.
 list() { pane | sed -n '6,12p' | sed 's/►/ /' | cut -c1-24 | sed 's/ *$//' | sort; }
 layout() { pane | sed -n '2,23p'; }
-fail() { echo "$1"; pane; exit 1; }
 
 start_session "bash $work/run.sh"
 wait_for "sheLl"
@@ -68,8 +58,7 @@ keys Escape
 keys f; keys x
 wait_for "Exit Program ?"
 keys y
-for _ in $(seq 1 100); do [ -s "$work/status" ] && break; sleep 0.1; done
-[ "$(cat "$work/status")" = "0" ] || fail "first run ended with $(cat "$work/status")"
+first_run_ended_well
 [ -s "$work/ws/batches/bat.upd" ] || fail "no definition saved"
 [ -s "$work/ws/batches/bat.bxt" ] || fail "no display screen saved"
 printf '%s\n' "$rows" | grep -q "NAME  *1" || fail "NAME without its order number: $rows"

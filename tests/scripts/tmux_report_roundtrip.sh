@@ -7,18 +7,8 @@ set -euo pipefail
 src=$1 bin=$2
 . "$src/tests/scripts/lib/tmux_pane.sh"
 
-cp -r "$src/sample/workspace" "$work/ws"
-mkdir "$work/bin"
-printf '#!/bin/sh\nexit 0\n' > "$work/bin/tavik"
-chmod +x "$work/bin/tavik"
-cat > "$work/run.sh" <<EOS
-cd "$work/ws"
-HOME="$work/ws" PATH="$work/bin:\$PATH" "$bin/programs/report-designer"
-echo "\$?" > "$work/status"
-sleep 60
-EOS
+designer_workspace report-designer
 layout() { pane | sed -n '2,22p'; }
-fail() { echo "$1"; pane; exit 1; }
 
 start_session "bash $work/run.sh"
 wait_for "sheLl"
@@ -48,8 +38,7 @@ keys Escape
 keys f; keys x
 wait_for "Exit Program ?"
 keys y
-for _ in $(seq 1 100); do [ -s "$work/status" ] && break; sleep 0.1; done
-[ "$(cat "$work/status")" = "0" ] || fail "first run ended with $(cat "$work/status")"
+first_run_ended_well
 [ -s "$work/ws/reports/sales.rpt" ] || fail "no definition saved"
 
 rm -f "$work/status"

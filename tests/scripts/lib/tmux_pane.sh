@@ -1,7 +1,8 @@
 # Sourced by the scripts that drive a program in a real terminal: a private
 # tmux server at 80x25, a work directory removed on every way out, and waits
-# for text in the pane. Gives $work and $sock, start_session, pane, row and
-# wait_for.
+# for text in the pane. Gives $work and $sock, start_session, pane, row,
+# wait_for and keys, and for the designers' round trips designer_workspace, fail and
+# first_run_ended_well.
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 work=$(mktemp -d)
 sock="wexlo-$(basename "$0" .sh)-$$"
@@ -37,4 +38,26 @@ wait_for() {
 keys() {
   tmux -L "$sock" send-keys -t 0 "$@"
   case " $* " in *" Escape "*) sleep 0.6 ;; *) sleep 0.15 ;; esac
+}
+
+# The round trips' set-up: the sample workspace in $work/ws, a front end that
+# only ends, and $work/run.sh, which runs designer $1 there and keeps its exit
+# status in $work/status (the scripts set $src and $bin before sourcing this).
+designer_workspace() {
+  cp -r "$src/sample/workspace" "$work/ws"
+  mkdir "$work/bin"
+  printf '#!/bin/sh\nexit 0\n' > "$work/bin/tavik"
+  chmod +x "$work/bin/tavik"
+  cat > "$work/run.sh" <<EOS
+cd "$work/ws"
+HOME="$work/ws" PATH="$work/bin:\$PATH" "$bin/programs/$1"
+echo "\$?" > "$work/status"
+sleep 60
+EOS
+}
+fail() { echo "$1"; pane; exit 1; }
+# The designer's first run has ended with status 0; the next run starts afresh.
+first_run_ended_well() {
+  for _ in $(seq 1 100); do [ -s "$work/status" ] && break; sleep 0.1; done
+  [ "$(cat "$work/status")" = "0" ] || fail "first run ended with $(cat "$work/status")"
 }
